@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets (clang, ASan + UBSan) in build-fuzz/ and runs each for SECONDS
 # seconds (default 30) on its corpus in tests/fuzz/corpus/<target>/. New inputs found go to
 # build-fuzz/corpus/<target>/, crashes to build-fuzz/crashes/. fuzz_jet also reads, without
-# writing to them, the real Access files of the shared test data and the demo database of build/.
+# writing to them, the real Access files of tests/data/jet/ and the demo database of build/.
 #   bash scripts/fuzz.sh            # the bounded smoke run of CI
 #   bash scripts/fuzz.sh 3600       # a long run, an hour per target
 set -euo pipefail
@@ -22,7 +22,7 @@ for target in $targets; do
   mkdir -p "build-fuzz/corpus/$target"
   seeds=("tests/fuzz/corpus/$target")
   if [ "$target" = fuzz_jet ]; then
-    for extra in "${KELVANE_SHARED_DIR:-../shared}/testdata/mdb" build/demo; do
+    for extra in tests/data/jet build/demo; do
       if [ -d "$extra" ]; then seeds+=("$extra"); fi
     done
   fi

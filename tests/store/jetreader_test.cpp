@@ -14,7 +14,7 @@ namespace kelvane {
 namespace {
 
 QString accessFolder() {
-    return test::sharedDir() + "/testdata/mdb";
+    return test::sourceDir() + "/tests/data/jet";
 }
 
 struct Table {

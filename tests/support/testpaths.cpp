@@ -10,9 +10,6 @@ static QString fromEnvironment(const char* name) {
         .absolutePath();
 }
 
-QString sharedDir() {
-    return fromEnvironment("KELVANE_SHARED_DIR");
-}
 QString binaryDir() {
     return fromEnvironment("KELVANE_BINARY_DIR");
 }
