@@ -135,15 +135,9 @@ void ObjectDiagram::drawChild(const KonfigRow& child) {
 // The back frame keeps the fill of whatever was drawn last; these boxes have no grey shadow.
 void ObjectDiagram::drawGroupBox(const KonfigRow& child) {
     DiagramState& s = context_.state;
-    Surface& surface = context_.surface;
     const int x = s.CurX;
     const int y = s.CurY;
-    const int w = s.BoxWidth;
-    surface.roundRect(x, y, x + w, y + 20, 2, 2);
-    surface.setBrushColor(palette::Shape6);
-    surface.roundRect(x - 2, y - 2, x + w - 2, y + 18, 2, 2);
-    context_.draw.DrawBoxBand(x, y, w, bgr::GroupBand);
-    context_.draw.DrawSeparator(x + 18, y);
+    context_.draw.DrawFramedBox(x, y, s.BoxWidth, palette::Shape6, bgr::GroupBand);
     context_.draw.DrawCaption(s.BoxText, 21);
     context_.draw.DrawIcon(child.imageindex, s.Image2, x, y);
     if (ChildNo == 1 && getsObjectModule(child.name))
@@ -152,15 +146,11 @@ void ObjectDiagram::drawGroupBox(const KonfigRow& child) {
 
 void ObjectDiagram::drawElementBox(const KonfigRow& child) {
     DiagramState& s = context_.state;
-    Surface& surface = context_.surface;
     const int x = s.CurX;
     const int y = s.CurY;
-    const int w = s.BoxWidth;
-    surface.roundRect(x, y, x + w, y + 20, 2, 2);
-    surface.setBrushColor(current_.name == TabularSections ? palette::Shape6 : palette::Shape9);
-    surface.roundRect(x - 2, y - 2, x + w - 2, y + 18, 2, 2);
-    context_.draw.DrawBoxBand(x, y, w, bgr::ChildBand);
-    context_.draw.DrawSeparator(x + 18, y);
+    context_.draw.DrawFramedBox(
+        x, y, s.BoxWidth, current_.name == TabularSections ? palette::Shape6 : palette::Shape9,
+        bgr::ChildBand);
     context_.draw.FitCaption();
     context_.draw.DrawCaption(s.BoxText, 21);
     if (getsTypeBoxes(current_.name))

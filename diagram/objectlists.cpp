@@ -40,11 +40,7 @@ void ObjectDiagram::DrawGroupList(const KonfigRow& child) {
         s.CountText = row.name;
         Primitives::ClearSlot(s.Image5);
         Primitives::PutIcon(row.imageindex, s.Image5);
-        surface.roundRect(x, y, x + ListWidth, y + 20, 2, 2);
-        surface.setBrushColor(palette::Shape9);
-        surface.roundRect(x - 2, y - 2, x + ListWidth - 2, y + 18, 2, 2);
-        context_.draw.DrawBoxBand(x, y, ListWidth, bgr::ChildBand);
-        context_.draw.DrawSeparator(x + 18, y);
+        context_.draw.DrawFramedBox(x, y, ListWidth, palette::Shape9, bgr::ChildBand);
         context_.draw.DrawCaption(s.CountText, 21);
         surface.copyBlock(x, y, s.Image5);
         context_.regions.AddHitRegion(s, row.id, row.name, ListWidth);
@@ -61,13 +57,8 @@ void ObjectDiagram::DrawSectionList(const KonfigRow& child) {
         Primitives::ClearSlot(s.Image3);
         Primitives::ClearSlot(s.Image5);
         Primitives::PutIcon(row.imageindex, s.Image5);
-        surface.roundRect(x, y, x + ListWidth, y + 20, 2, 2);
-        surface.setBrushColor(palette::Shape9);
-        surface.roundRect(x - 2, y - 2, x + ListWidth - 2, y + 18, 2, 2);
-        context_.draw.DrawSeparator(x + 18, y);
-        surface.roundRect(x + ListWidth + 1, y, x + ListWidth + 21, y + 20, 2, 2);
-        surface.setBrushColor(bgr::Background);
-        surface.roundRect(x + ListWidth - 1, y - 2, x + ListWidth + 19, y + 18, 2, 2);
+        context_.draw.DrawFramedBox(x, y, ListWidth, palette::Shape9, std::nullopt);
+        context_.draw.DrawFrame(x + ListWidth + 1, y, 20, bgr::Background);
         surface.setBrushColor(palette::Shape9);
         surface.copyBlock(x + ListWidth + 1, y, s.Image3);
         context_.draw.DrawCaption(s.CountText, 21);
@@ -83,9 +74,7 @@ void ObjectDiagram::DrawTypeBox() {
     const int x = s.CurX;
     const int y = s.CurY;
     const int w = s.BoxWidth;
-    surface.roundRect(x + w + 1, y, x + w + 21, y + 20, 2, 2);
-    surface.setBrushColor(palette::Shape9);
-    surface.roundRect(x + w - 1, y - 2, x + w + 19, y + 18, 2, 2);
+    context_.draw.DrawFrame(x + w + 1, y, 20, palette::Shape9);
     Primitives::ClearSlot(s.Image3);
     surface.copyBlock(x + w, y, s.Image3);
 }

@@ -25,12 +25,7 @@ void ObjectDiagram::DrawObjectModule() {
     const int ModuleOffset = ListWidth - s.BoxWidth + 300;
     const int X = s.CurX + ModuleOffset;
     const int Y = s.CurY;
-    const int w = s.BoxWidth;
-    surface.roundRect(X, Y, X + w, Y + 20, 2, 2);
-    surface.setBrushColor(palette::Shape5);
-    surface.roundRect(X - 2, Y - 2, X + w - 2, Y + 18, 2, 2);
-    context_.draw.DrawBoxBand(X, Y, w, bgr::ModuleBand);
-    context_.draw.DrawSeparator(X + 18, Y);
+    context_.draw.DrawFramedBox(X, Y, s.BoxWidth, palette::Shape5, bgr::ModuleBand);
     surface.textOut(X + 21, Y + 1, QStringLiteral("Модуль объекта"));
     surface.copyBlock(X, Y, artwork::modulePicture());
     surface.setBrushColor(palette::Shape6);
@@ -57,10 +52,7 @@ void ObjectDiagram::drawProcedureBox(int x, int y) {
     Surface& surface = context_.surface;
     Query& procedures = context_.tbProsedur;
     ProcText = procedures.fieldAsText(prosedur::Name);
-    surface.roundRect(x, y, x + ProcWidth, y + 20, 2, 2);
-    surface.setBrushColor(palette::Shape12);
-    surface.roundRect(x - 2, y - 2, x + ProcWidth - 2, y + 18, 2, 2);
-    context_.draw.DrawSeparator(x + 18, y);
+    context_.draw.DrawFramedBox(x, y, ProcWidth, palette::Shape12, std::nullopt);
     surface.textOut(x + 21, y + 1, ProcText);
     const QString kind = procedures.fieldAsText(prosedur::Kind);
     if (kind == QStringLiteral("Процедура"))

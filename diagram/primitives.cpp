@@ -108,6 +108,20 @@ void Primitives::FitCaption() {
     state_.BoxText += QStringLiteral("...");
 }
 
+void Primitives::DrawFrame(int x, int y, int w, std::uint32_t front) {
+    surface_.roundRect(x, y, x + w, y + 20, 2, 2);
+    surface_.setBrushColor(front);
+    surface_.roundRect(x - 2, y - 2, x + w - 2, y + 18, 2, 2);
+}
+
+void Primitives::DrawFramedBox(int x, int y, int w, std::uint32_t front,
+                               std::optional<std::uint32_t> band) {
+    DrawFrame(x, y, w, front);
+    if (band)
+        DrawBoxBand(x, y, w, *band);
+    DrawSeparator(x + 18, y);
+}
+
 void Primitives::DrawBoxBand(int x, int y, int w, std::uint32_t bottom) {
     drawGradient(surface_, {x + 18, y - 1, x + w - 3, y + 17}, false, {bgr::BandTop, bottom});
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace kelvane {
 
@@ -31,6 +32,13 @@ public:
     void DrawIcon(int imageindex, QImage& slot, int x, int y);
     void DrawCaption(const QString& text, int dx);
     void FitCaption();
+    // The frame of a box at (x, y), w wide and 20 high: the back rectangle (x, y)-(x + w, y + 20)
+    // in the current brush, then the front rectangle two pixels up and left filled with `front`,
+    // which stays the brush.
+    void DrawFrame(int x, int y, int w, std::uint32_t front);
+    // The frame, the band from BandTop to `band` when there is one, and the separator at x + 18:
+    // the boxes of the object diagram, its lists and its module.
+    void DrawFramedBox(int x, int y, int w, std::uint32_t front, std::optional<std::uint32_t> band);
     // The standard band of a box at (x, y) of width w: (x + 18, y - 1) to (x + w - 3, y + 17).
     void DrawBoxBand(int x, int y, int w, std::uint32_t bottom);
     // Separator line at column x from y - 2 to y + 18 (end point excluded).

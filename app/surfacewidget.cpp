@@ -1,4 +1,4 @@
-#include "diagram/surfacewidget.h"
+#include "app/surfacewidget.h"
 
 #include "diagram/surface.h"
 
