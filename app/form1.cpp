@@ -36,28 +36,18 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace kelvane {
 
 namespace {
 
-// Runs a drawing routine and shows the surface afterwards, also when the routine stopped early.
-std::function<void()> shown(std::function<void()> routine, SurfaceWidget*& widget) {
-    return [routine = std::move(routine), &widget] {
-        struct Refresh {
-            SurfaceWidget* widget;
-            ~Refresh() {
-                if (widget)
-                    widget->refresh();
-            }
-        } refresh{widget};
-        routine();
-    };
-}
-
 // Shows the model in the grid with the columns' widths and a title row of one text line.
 void attach(QTableView* grid, QAbstractItemModel* model, const std::vector<GridColumn>& columns) {
+    // The view makes a selection model for every model it is given and leaves the old one.
+    QItemSelectionModel* previous = grid->selectionModel();
     grid->setModel(model);
+    delete previous;
     QHeaderView* header = grid->horizontalHeader();
     header->setMinimumHeight(grid->fontMetrics().height() + 6);
     for (int column = 0; column < static_cast<int>(columns.size()); ++column)
@@ -81,31 +71,17 @@ std::vector<GridColumn> memKordinatColumns() {
 
 TForm1::TForm1(ErrorSink& sink, const QString& databasePath, QWidget* parent)
     : QMainWindow(parent)
-    , sink_(sink)
-    , program_(*this, sink) {
+    , sink_(sink) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Kelvane 1С: Предприятие 8.1"));
     setWindowIcon(artwork::programIcon());
     setFont(designFont());
     resize(950, 587);
 
-    diagrams_ =
-        std::make_unique<Diagrams>(program_.database(), program_.ADOTable1(), program_.navigator());
-    DiagramRoutines routines = routinesOf(*diagrams_);
-    program_.setRoutines({shown(std::move(routines.DiagramKorn), Image1),
-                          shown(std::move(routines.DiagramObshie), Image1),
-                          shown(std::move(routines.DiagramObject), Image1),
-                          shown(std::move(routines.DiagramObject1), Image1)});
-
     aboutBox_ = new TAboutBox(this);
-    addMainMenu(*this, [this] { program_.run([this] { N5Click(); }); });
+    addMainMenu(*this, [this] { run([this] { N5Click(); }); });
     addToolbars(*this, [this](const ToolbarButton& button) {
-        program_.run([this, &button] {
-            if (button.handler == ToolbarButton::Handler::dxBarButton1Click)
-                program_.jumps().dxBarButton1Click();
-            else
-                program_.jumps().dxBarButton2Click(button.caption);
-        });
+        run([this, &button] { configuration_->jumps().press(button); });
     });
     buildStatusBar();
 
@@ -133,14 +109,14 @@ TForm1::TForm1(ErrorSink& sink, const QString& databasePath, QWidget* parent)
     setCentralWidget(panel1);
 
     wireHandlers();
-    program_.create(databasePath, diagrams_->hitRegions().MemKordinat());
-    wireGrids();
+    auto configuration = std::make_unique<OpenedConfiguration>(*this, sink_);
+    configuration->open(databasePath);
+    adopt(std::move(configuration));
 }
 
-// The grid models are children of the window but watch tables that its members own: they go
-// first, while those tables still exist.
+// The grid models watch tables of the configuration: they go first, while those tables exist.
 TForm1::~TForm1() {
-    qDeleteAll(findChildren<MemTableModel*>(Qt::FindDirectChildrenOnly));
+    delete gridModels_;
 }
 
 QWidget* TForm1::buildTreePanel() {
@@ -163,7 +139,7 @@ QWidget* TForm1::buildDataPage() {
     Splitter2->setObjectName(QStringLiteral("Splitter2"));
     Splitter2->setChildrenCollapsible(false);
     Splitter2->setHandleWidth(3);
-    Image1 = new SurfaceWidget(diagrams_->surface(), Splitter2);
+    Image1 = new SurfaceWidget(Splitter2);
     Image1->setObjectName(QStringLiteral("ScrollBox1"));
     Splitter2->addWidget(Image1);
 
@@ -198,21 +174,24 @@ void TForm1::buildStatusBar() {
 
 void TForm1::wireHandlers() {
     connect(TreeView1, &StoredTreeView::nodeClicked, this, [this] {
-        program_.run(
-            [this] { program_.navigator().TreeView1Click(TreeView1->selectedAbsoluteIndex()); });
+        run([this] {
+            configuration_->navigator().TreeView1Click(TreeView1->selectedAbsoluteIndex());
+        });
     });
 
     popMen_ = createPopMen(this, [this](const PopMenEntry& entry) {
-        program_.run([this, &entry] { program_.jumps().choose(entry); });
+        run([this, &entry] { configuration_->jumps().choose(entry); });
     });
     Image1->setContextMenu(popMen_);
-    SurfaceClicks& clicks = diagrams_->clicks();
     connect(Image1, &SurfaceWidget::mouseReleased, this,
-            [this, &clicks](Qt::MouseButton button, int x, int y) {
-                program_.run([&clicks, button, x, y] { clicks.Image1MouseUp(button, x, y); });
+            [this](Qt::MouseButton button, int x, int y) {
+                run([this, button, x, y] {
+                    configuration_->diagrams().clicks().Image1MouseUp(button, x, y);
+                });
             });
-    connect(Image1, &SurfaceWidget::mouseMoved, this, [this, &clicks](int x, int y) {
-        program_.run([this, &clicks, x, y] {
+    connect(Image1, &SurfaceWidget::mouseMoved, this, [this](int x, int y) {
+        run([this, x, y] {
+            SurfaceClicks& clicks = configuration_->diagrams().clicks();
             clicks.Image1MouseMove(x, y);
             Tab3->Label1->setText(clicks.label1());
             Tab3->Label2->setText(clicks.label2());
@@ -220,47 +199,57 @@ void TForm1::wireHandlers() {
     });
 
     connect(TabSheet2->SpeedButton1, &QPushButton::clicked, this,
-            [this] { program_.run([this] { SpeedButton1Click(TabSheet2->Ed2->text()); }); });
+            [this] { run([this] { SpeedButton1Click(TabSheet2->Ed2->text()); }); });
 
-    History& history = program_.history();
     const std::array<void (History::*)(), 5> handlers = {
         &History::ButNav1Click, &History::ButNav2Click, &History::ButNav3Click,
         &History::ButNav4Click, &History::ButNav5Click};
     for (int number = 1; number <= 5; ++number) {
         const auto handler = handlers[static_cast<std::size_t>(number - 1)];
-        connect(TabSheet3->butNav(number), &QPushButton::clicked, this, [this, &history, handler] {
-            program_.run([&history, handler] { (history.*handler)(); });
+        connect(TabSheet3->butNav(number), &QPushButton::clicked, this, [this, handler] {
+            run([this, handler] { (configuration_->history().*handler)(); });
         });
     }
-    const auto applyStates = [this](const NavButtonStates& states) {
+
+    connect(Tab2->Button1, &QPushButton::clicked, this,
+            [this] { run([this] { configuration_->sections().LoadRazdel(); }); });
+}
+
+void TForm1::adopt(std::unique_ptr<OpenedConfiguration> configuration) {
+    const std::unique_ptr<OpenedConfiguration> previous =
+        std::exchange(configuration_, std::move(configuration));
+    configuration_->setOnDrawn([this] { Image1->refresh(); });
+    Image1->setSurface(configuration_->diagrams().surface());
+    configuration_->history().setOnButtonStates([this](const NavButtonStates& states) {
         TabSheet3->butNav(2)->setEnabled(states.ButNav2);
         TabSheet3->butNav(3)->setEnabled(states.ButNav3);
         TabSheet3->butNav(4)->setEnabled(states.ButNav4);
         TabSheet3->butNav(5)->setEnabled(states.ButNav5);
-    };
-    history.setOnButtonStates(applyStates);
-    applyStates(history.buttonStates());
-
-    connect(Tab2->Button1, &QPushButton::clicked, this,
-            [this] { program_.run([this] { program_.sections().LoadRazdel(); }); });
+    });
+    wireGrids(*configuration_);
 }
 
-void TForm1::wireGrids() {
-    memNavigModel_ = new MemTableModel(program_.history().MemNavig(), dbGrid4Columns(), this);
+void TForm1::wireGrids(OpenedConfiguration& configuration) {
+    auto* models = new QObject(this);
+    memNavigModel_ =
+        new MemTableModel(configuration.history().MemNavig(), dbGrid4Columns(), models);
     attach(TabSheet3->DBGrid4, memNavigModel_, dbGrid4Columns());
     followHistorySelection();
 
-    konfigModel_ = new ResultSetModel(dbGrid1Columns(), this);
-    if (program_.ADOTable1().isOpen())
-        konfigModel_->setResult(program_.ADOTable1().result());
-    attach(Tab2->DBGrid1, konfigModel_, dbGrid1Columns());
+    auto* konfig = new ResultSetModel(dbGrid1Columns(), models);
+    if (configuration.ADOTable1().isOpen())
+        konfig->setResult(configuration.ADOTable1().result());
+    attach(Tab2->DBGrid1, konfig, dbGrid1Columns());
 
-    auto* razdel = new MemTableModel(program_.sections().MemRazdel(), memRazdelColumns(), this);
+    auto* razdel =
+        new MemTableModel(configuration.sections().MemRazdel(), memRazdelColumns(), models);
     attach(Tab2->DBGrid2, razdel, memRazdelColumns());
 
-    auto* kordinat =
-        new MemTableModel(diagrams_->hitRegions().MemKordinat(), memKordinatColumns(), this);
+    auto* kordinat = new MemTableModel(configuration.diagrams().hitRegions().MemKordinat(),
+                                       memKordinatColumns(), models);
     attach(Tab3->DBGrid3, kordinat, memKordinatColumns());
+
+    delete std::exchange(gridModels_, models);
 }
 
 // DBGrid4 highlights the current row of MemNavig; a row chosen in the grid becomes current.
@@ -276,8 +265,7 @@ void TForm1::followHistorySelection() {
     connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (current.isValid() && current.row() != memNavigModel_->currentRow())
-                    program_.run(
-                        [this, row = current.row()] { memNavigModel_->setCurrentRow(row); });
+                    run([this, row = current.row()] { memNavigModel_->setCurrentRow(row); });
             });
     showCurrent(memNavigModel_->currentRow());
 }
@@ -292,7 +280,7 @@ void TForm1::showEvent(QShowEvent* event) {
         return;
     shown_ = true;
     centreOnScreen();
-    program_.FormShow([this](Query& tbstructura) {
+    configuration_->start([this](Query& tbstructura) {
         TreeView1Target target(*TreeView1);
         LoadTree(tbstructura, target);
     });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "navigation/navigatorview.h"
-#include "navigation/program.h"
+#include "navigation/openedconfiguration.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -16,7 +16,6 @@ class QSplitter;
 namespace kelvane {
 
 class CurrentRecordPage;
-class Diagrams;
 class ErrorSink;
 class HistoryPage;
 class MemTableModel;
@@ -28,9 +27,10 @@ class TAboutBox;
 class TablePage;
 
 // The main window: menu and toolbars, the navigation tree, the diagram page with the current
-// record and the history below it, and the two hidden pages. It owns the data objects (through
-// Program) and the drawing routines, opens the database while it is built and runs the start
-// sequence at its first show. Every handler reports its errors through the sink.
+// record and the history below it, and the two hidden pages. It shows one opened configuration,
+// which it opens while it is built and starts at its first show; its widgets and handlers reach
+// the configuration only through configuration(), so that another one can take its place whole.
+// Every handler reports its errors through the sink.
 class TForm1 : public QMainWindow, public NavigatorView {
     Q_OBJECT
 public:
@@ -38,7 +38,7 @@ public:
                     QWidget* parent = nullptr);
     ~TForm1() override;
 
-    Program& program() { return program_; }
+    OpenedConfiguration& configuration() { return *configuration_; }
     TAboutBox& aboutBox() const { return *aboutBox_; }
     QMenu* PopMen() const { return popMen_; }
 
@@ -76,17 +76,20 @@ private:
     QWidget* buildDataPage();
     void buildStatusBar();
     void wireHandlers();
-    void wireGrids();
+    // Shows `configuration` in place of the one shown so far, which is destroyed: the surface,
+    // the grids and the history buttons follow the new one.
+    void adopt(std::unique_ptr<OpenedConfiguration> configuration);
+    void wireGrids(OpenedConfiguration& configuration);
     void followHistorySelection();
+    void run(const std::function<void()>& handler) { configuration_->run(handler); }
     void centreOnScreen();
 
     ErrorSink& sink_;
-    Program program_;
-    std::unique_ptr<Diagrams> diagrams_;
+    std::unique_ptr<OpenedConfiguration> configuration_;
     TAboutBox* aboutBox_ = nullptr;
     QMenu* popMen_ = nullptr;
+    QObject* gridModels_ = nullptr; // parent of the grid models of the configuration shown
     MemTableModel* memNavigModel_ = nullptr;
-    ResultSetModel* konfigModel_ = nullptr;
     bool shown_ = false;
 };
 

@@ -12,14 +12,14 @@ namespace kelvane {
 // Image1: paints the exposed part of the surface straight from its QImage.
 class SurfaceWidget::Canvas : public QWidget {
 public:
-    Canvas(const Surface& surface, SurfaceWidget& owner)
-        : surface_(surface)
-        , owner_(owner) {
+    explicit Canvas(SurfaceWidget& owner)
+        : owner_(owner) {
         setFixedSize(Surface::Size + 1, Surface::Size + 1);
         setMouseTracking(true);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
+    const Surface* surface = nullptr;
     QMenu* menu = nullptr;
 
 protected:
@@ -27,9 +27,11 @@ protected:
         QPainter painter(this);
         const QRect exposed = event->rect();
         painter.fillRect(exposed, palette().window());
-        const QRect source = exposed.translated(-Offset, -Offset) & surface_.image().rect();
+        if (!surface)
+            return;
+        const QRect source = exposed.translated(-Offset, -Offset) & surface->image().rect();
         if (!source.isEmpty())
-            painter.drawImage(source.topLeft() + QPoint(Offset, Offset), surface_.image(), source);
+            painter.drawImage(source.topLeft() + QPoint(Offset, Offset), surface->image(), source);
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override {
@@ -46,15 +48,19 @@ protected:
 
 private:
     static constexpr int Offset = 1; // Image1 sits at (1, 1) in the scroll box
-    const Surface& surface_;
     SurfaceWidget& owner_;
 };
 
-SurfaceWidget::SurfaceWidget(const Surface& surface, QWidget* parent)
+SurfaceWidget::SurfaceWidget(QWidget* parent)
     : QScrollArea(parent)
-    , canvas_(new Canvas(surface, *this)) {
+    , canvas_(new Canvas(*this)) {
     setWidget(canvas_);
     setWidgetResizable(false);
+}
+
+void SurfaceWidget::setSurface(const Surface& surface) {
+    canvas_->surface = &surface;
+    refresh();
 }
 
 void SurfaceWidget::setContextMenu(QMenu* menu) {

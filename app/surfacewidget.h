@@ -13,8 +13,10 @@ class Surface;
 class SurfaceWidget : public QScrollArea {
     Q_OBJECT
 public:
-    explicit SurfaceWidget(const Surface& surface, QWidget* parent = nullptr);
+    explicit SurfaceWidget(QWidget* parent = nullptr);
 
+    // The surface shown from now on; until there is one the widget shows its background.
+    void setSurface(const Surface& surface);
     void setContextMenu(QMenu* menu);
     // Repaints after a drawing routine has changed the surface.
     void refresh();

@@ -6,9 +6,10 @@
 
 namespace kelvane {
 
-void runHandler(ErrorSink& sink, const std::function<void()>& handler) {
+bool runHandler(ErrorSink& sink, const std::function<void()>& handler) {
     try {
         handler();
+        return true;
     } catch (const Error& error) {
         sink.showError(error.message());
     } catch (const std::bad_alloc&) {
@@ -16,6 +17,7 @@ void runHandler(ErrorSink& sink, const std::function<void()>& handler) {
     } catch (const std::exception& error) {
         sink.showError(QString::fromUtf8(error.what()));
     }
+    return false;
 }
 
 } // namespace kelvane

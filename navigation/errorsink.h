@@ -13,7 +13,8 @@ public:
 };
 
 // Runs one event handler: an Error (or any exception) thrown below it ends the handler, is shown
-// through the sink, and whatever the handler had changed stays changed.
-void runHandler(ErrorSink& sink, const std::function<void()>& handler);
+// through the sink, and whatever the handler had changed stays changed. True when the handler
+// ended normally.
+bool runHandler(ErrorSink& sink, const std::function<void()>& handler);
 
 } // namespace kelvane

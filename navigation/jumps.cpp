@@ -3,6 +3,7 @@
 #include "navigation/navigatorview.h"
 #include "navigation/popmenentries.h"
 #include "navigation/sectionindex.h"
+#include "navigation/toolbarbuttons.h"
 #include "store/konfigtable.h"
 
 namespace kelvane {
@@ -62,6 +63,13 @@ void Jumps::choose(const PopMenEntry& entry) {
         WS1Click();
         break;
     }
+}
+
+void Jumps::press(const ToolbarButton& button) {
+    if (button.handler == ToolbarButton::Handler::dxBarButton1Click)
+        dxBarButton1Click();
+    else
+        dxBarButton2Click(button.caption);
 }
 
 } // namespace kelvane

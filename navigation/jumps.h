@@ -8,6 +8,7 @@ class KonfigTable;
 class NavigatorView;
 class SectionIndex;
 struct PopMenEntry;
+struct ToolbarButton;
 
 // The category jumps of the toolbars and of the diagram's context menu PopMen. Each only moves
 // the current konfigtree row; DataSource1DataChange does the rest.
@@ -25,6 +26,8 @@ public:
 
     // Runs the handler the menu entry is wired to.
     void choose(const PopMenEntry& entry);
+    // Runs the handler the toolbar button is wired to.
+    void press(const ToolbarButton& button);
 
 private:
     void locateName(const QString& name);

@@ -6,7 +6,7 @@
 namespace kelvane {
 
 // What navigation needs of the main window: the tree, the diagram tab and the current-record
-// panel. The window implements it; tests fake it; the render tool uses HeadlessView.
+// panel. The window implements it; the tools, the soak run and the tests use HeadlessView.
 class NavigatorView {
 public:
     virtual ~NavigatorView() = default;

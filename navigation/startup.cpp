@@ -12,12 +12,13 @@
 
 namespace kelvane {
 
-void openDataObjects(const QString& databasePath, Database& database, KonfigTable& adoTable1,
+bool openDataObjects(const QString& databasePath, Database& database, KonfigTable& adoTable1,
                      Query& tbstructura, MemTable& memNavig, ErrorSink& sink) {
-    runHandler(sink, [&] { database.open(databasePath); });
-    runHandler(sink, [&] { adoTable1.open(database); });
-    runHandler(sink, [&] { tbstructura.open(); });
+    bool opened = runHandler(sink, [&] { database.open(databasePath); });
+    opened = runHandler(sink, [&] { adoTable1.open(database); }) && opened;
+    opened = runHandler(sink, [&] { tbstructura.open(); }) && opened;
     memNavig.open();
+    return opened;
 }
 
 void FormCreate(ProgramState& state) {

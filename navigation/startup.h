@@ -16,8 +16,8 @@ struct ProgramState;
 
 // While the window is built: the connection, then ADOTable1 (whose opening runs its change
 // notification once) and tbstructura; each failure is shown through the sink and passed over.
-// Then MemNavig opens empty.
-void openDataObjects(const QString& databasePath, Database& database, KonfigTable& adoTable1,
+// Then MemNavig opens empty. True when nothing failed.
+bool openDataObjects(const QString& databasePath, Database& database, KonfigTable& adoTable1,
                      Query& tbstructura, MemTable& memNavig, ErrorSink& sink);
 
 // The window's creation handler: TreeSyncEnabled := 0, VisitCounter := 1.

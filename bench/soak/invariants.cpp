@@ -3,9 +3,9 @@
 #include "diagram/diagrams.h"
 #include "diagram/hitregions.h"
 #include "diagram/surface.h"
+#include "navigation/headlessview.h"
 #include "navigation/history.h"
-#include "navigation/loadedtreeview.h"
-#include "navigation/program.h"
+#include "navigation/openedconfiguration.h"
 #include "store/konfigcolumns.h"
 
 namespace kelvane::soak {
@@ -17,19 +17,19 @@ constexpr QRgb Outline = 0xFF0000FF;
 
 } // namespace
 
-void Invariants::check(Program& program, const LoadedTreeView& view, Diagrams& diagrams,
+void Invariants::check(OpenedConfiguration& configuration, const HeadlessView& view,
                        QStringList& problems) {
-    checkSelection(program, view, problems);
-    checkRegions(diagrams, problems);
-    checkHistory(program, problems);
+    checkSelection(configuration, view, problems);
+    checkRegions(configuration.diagrams(), problems);
+    checkHistory(configuration, problems);
 }
 
-void Invariants::checkSelection(Program& program, const LoadedTreeView& view,
+void Invariants::checkSelection(OpenedConfiguration& configuration, const HeadlessView& view,
                                 QStringList& problems) {
-    const std::int64_t num = program.ADOTable1().fieldAsInteger(konfig::Num);
-    if (num != program.state().CurrentNum)
+    const std::int64_t num = configuration.ADOTable1().fieldAsInteger(konfig::Num);
+    if (num != configuration.state().CurrentNum)
         problems << QStringLiteral("CurrentNum %1 is not the current row's num %2")
-                        .arg(program.state().CurrentNum)
+                        .arg(configuration.state().CurrentNum)
                         .arg(num);
     if (view.selected() != num)
         problems << QStringLiteral("selected node %1 is not the current num %2")
@@ -73,8 +73,8 @@ void Invariants::checkRegions(Diagrams& diagrams, QStringList& problems) {
     }
 }
 
-void Invariants::checkHistory(Program& program, QStringList& problems) {
-    const MemTable& history = program.history().MemNavig();
+void Invariants::checkHistory(OpenedConfiguration& configuration, QStringList& problems) {
+    const MemTable& history = configuration.history().MemNavig();
     qlonglong lastId = 0;
     qlonglong lastNum = 0;
     for (int row = 0; row < history.recordCount(); ++row) {
@@ -86,10 +86,10 @@ void Invariants::checkHistory(Program& program, QStringList& problems) {
         lastId = id;
         lastNum = num;
     }
-    if (lastNum >= program.state().VisitCounter)
+    if (lastNum >= configuration.state().VisitCounter)
         problems << QStringLiteral("history number %1 is not below the next number %2")
                         .arg(lastNum)
-                        .arg(program.state().VisitCounter);
+                        .arg(configuration.state().VisitCounter);
 }
 
 } // namespace kelvane::soak

@@ -8,8 +8,8 @@
 namespace kelvane {
 
 class Diagrams;
-class LoadedTreeView;
-class Program;
+class HeadlessView;
+class OpenedConfiguration;
 
 namespace soak {
 
@@ -23,13 +23,13 @@ struct Invariants {
     // Regions that lie partly beyond the surface, as the layout puts long lists there.
     long offSurfaceRegions = 0;
 
-    void check(Program& program, const LoadedTreeView& view, Diagrams& diagrams,
-               QStringList& problems);
+    void check(OpenedConfiguration& configuration, const HeadlessView& view, QStringList& problems);
 
 private:
-    void checkSelection(Program& program, const LoadedTreeView& view, QStringList& problems);
+    void checkSelection(OpenedConfiguration& configuration, const HeadlessView& view,
+                        QStringList& problems);
     void checkRegions(Diagrams& diagrams, QStringList& problems);
-    void checkHistory(Program& program, QStringList& problems);
+    void checkHistory(OpenedConfiguration& configuration, QStringList& problems);
 };
 
 } // namespace soak

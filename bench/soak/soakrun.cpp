@@ -12,10 +12,9 @@ namespace kelvane::soak {
 
 SoakRun::SoakRun(const QString& databasePath, std::uint32_t seed)
     : random_(seed) {
-    program_.setRoutines(routinesOf(diagrams_));
-    program_.create(databasePath, diagrams_.hitRegions().MemKordinat());
-    program_.FormShow([this](Query& tbstructura) { LoadTree(tbstructura, view_.tree()); });
-    const ResultSet& rows = program_.ADOTable1().result();
+    configuration_.open(databasePath);
+    configuration_.start([this](Query& tbstructura) { LoadTree(tbstructura, view_.tree()); });
+    const ResultSet& rows = configuration_.ADOTable1().result();
     for (int row = 0; row < rows.rowCount(); ++row)
         invariants_.rowIds.insert(rows.integer(row, konfig::Id));
 }
@@ -26,7 +25,7 @@ int SoakRun::below(int count) {
 
 void SoakRun::step() {
     const int action = below(20);
-    program_.run([&] {
+    configuration_.run([&] {
         if (action < 6)
             clickTree();
         else if (action < 12)
@@ -40,43 +39,40 @@ void SoakRun::step() {
         else
             copyName();
     });
-    invariants_.check(program_, view_, diagrams_, broken_);
+    invariants_.check(configuration_, view_, broken_);
 }
 
 void SoakRun::clickTree() {
-    program_.navigator().TreeView1Click(below(static_cast<int>(view_.nodes().size())));
+    configuration_.navigator().TreeView1Click(below(static_cast<int>(view_.nodes().size())));
 }
 
 void SoakRun::clickDiagram() {
-    const MemTable& regions = diagrams_.hitRegions().MemKordinat();
+    const MemTable& regions = configuration_.diagrams().hitRegions().MemKordinat();
     if (regions.recordCount() == 0) {
         clickTree();
         return;
     }
     const int row = below(regions.recordCount());
     const auto at = [&](int column) { return regions.value(row, column).toInt(); };
-    diagrams_.clicks().Image1MouseUp(Qt::LeftButton, (at(HitRegions::X1) + at(HitRegions::X2)) / 2,
-                                     (at(HitRegions::Y1) + at(HitRegions::Y2)) / 2);
+    configuration_.diagrams().clicks().Image1MouseUp(Qt::LeftButton,
+                                                     (at(HitRegions::X1) + at(HitRegions::X2)) / 2,
+                                                     (at(HitRegions::Y1) + at(HitRegions::Y2)) / 2);
 }
 
 void SoakRun::pressToolbarButton() {
     const auto& buttons = toolbarButtons();
-    const ToolbarButton& button =
-        buttons[static_cast<std::size_t>(below(static_cast<int>(buttons.size())))];
-    if (button.handler == ToolbarButton::Handler::dxBarButton1Click)
-        program_.jumps().dxBarButton1Click();
-    else
-        program_.jumps().dxBarButton2Click(button.caption);
+    configuration_.jumps().press(
+        buttons[static_cast<std::size_t>(below(static_cast<int>(buttons.size())))]);
 }
 
 void SoakRun::chooseMenuEntry() {
     const auto& entries = popMenEntries();
-    program_.jumps().choose(
+    configuration_.jumps().choose(
         entries[static_cast<std::size_t>(below(static_cast<int>(entries.size())))]);
 }
 
 void SoakRun::pressHistoryButton() {
-    History& history = program_.history();
+    History& history = configuration_.history();
     switch (below(5)) {
     case 0:
         history.ButNav1Click();

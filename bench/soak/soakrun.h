@@ -1,10 +1,9 @@
 #pragma once
 
 #include "bench/soak/invariants.h"
-#include "diagram/diagrams.h"
 #include "navigation/errorsink.h"
-#include "navigation/loadedtreeview.h"
-#include "navigation/program.h"
+#include "navigation/headlessview.h"
+#include "navigation/openedconfiguration.h"
 
 #include <QStringList>
 #include <random>
@@ -18,7 +17,7 @@ public:
     QStringList messages;
 };
 
-// The program started on one database, with its real drawing routines and a tree loaded from
+// The configuration started on one database, with its real drawing routines and a tree loaded from
 // the stored tree text, driven by random user actions: tree clicks, diagram clicks, toolbar and
 // menu jumps, history buttons and clipboard copies.
 class SoakRun {
@@ -42,9 +41,8 @@ private:
     int below(int count);
 
     MessageLog log_;
-    LoadedTreeView view_;
-    Program program_{view_, log_};
-    Diagrams diagrams_{program_.database(), program_.ADOTable1(), program_.navigator()};
+    HeadlessView view_;
+    OpenedConfiguration configuration_{view_, log_};
     Invariants invariants_;
     QStringList broken_;
     std::mt19937 random_;

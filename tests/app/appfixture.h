@@ -1,6 +1,6 @@
 #pragma once
 
-#include "navigation/errorsink.h"
+#include "tests/support/errorrecorder.h"
 #include "tools/builder/configuration.h"
 
 #include <QString>
@@ -9,13 +9,6 @@
 #include <functional>
 
 namespace kelvane::test {
-
-// Keeps the messages the window would have shown in its error box.
-class ErrorRecorder : public ErrorSink {
-public:
-    void showError(const QString& message) override { messages.push_back(message); }
-    QStringList messages;
-};
 
 // A temporary working directory that becomes the current directory while the fixture lives.
 class WorkingDirectory {

@@ -32,8 +32,8 @@ protected:
         ASSERT_TRUE(errors.messages.isEmpty()) << errors.messages.join('\n').toStdString();
     }
 
-    QString currentName() { return form->program().ADOTable1().fieldAsText(konfig::Name); }
-    int visits() { return form->program().history().MemNavig().recordCount(); }
+    QString currentName() { return form->configuration().ADOTable1().fieldAsText(konfig::Name); }
+    int visits() { return form->configuration().history().MemNavig().recordCount(); }
 
     void clickNode(int absolute) {
         StoredTreeView* tree = form->TreeView1;
@@ -73,18 +73,18 @@ TEST_F(Form1Test, ToolbarButtonAndMenuEntryReachTheSameRow) {
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->toolTip(), QStringLiteral("Справочники"));
     button->trigger();
-    const int byToolbar = form->program().ADOTable1().currentRow();
+    const int byToolbar = form->configuration().ADOTable1().currentRow();
     EXPECT_EQ(currentName(), QStringLiteral("Справочники"));
     EXPECT_EQ(form->TreeView1->selectedAbsoluteIndex(), 4);
 
     actionNamed(*form, "dxBarButton1")->trigger();
-    EXPECT_EQ(form->program().ADOTable1().currentRow(), 0);
+    EXPECT_EQ(form->configuration().ADOTable1().currentRow(), 0);
 
     QAction* entry = actionNamed(*form->PopMen(), "MenuItem3");
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->text(), QStringLiteral("Справочники"));
     entry->trigger();
-    EXPECT_EQ(form->program().ADOTable1().currentRow(), byToolbar);
+    EXPECT_EQ(form->configuration().ADOTable1().currentRow(), byToolbar);
     EXPECT_EQ(visits(), 4);
 }
 
@@ -118,7 +118,7 @@ TEST_F(Form1Test, CopyPutsTheTextOfEd2AsTheUserLeftIt) {
 TEST_F(Form1Test, HistoryGridSelectionAndCurrentEntryFollowEachOther) {
     actionNamed(*form, "dxBarButton1")->trigger();
     QTableView* grid = form->TabSheet3->DBGrid4;
-    const MemTable& history = form->program().history().MemNavig();
+    const MemTable& history = form->configuration().history().MemNavig();
     EXPECT_EQ(grid->currentIndex().row(), 1);
     grid->selectRow(0);
     EXPECT_EQ(history.recNo(), 1);

@@ -33,12 +33,12 @@ TEST(StartSequence, GoodDatabaseEndsOnTheSecondRowWithOneHistoryEntry) {
 
     EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join('\n').toStdString();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Kelvane 1С: Предприятие 8.1"));
-    EXPECT_EQ(form.program().ADOTable1().currentRow(), 1);
+    EXPECT_EQ(form.configuration().ADOTable1().currentRow(), 1);
     EXPECT_EQ(form.TreeView1->selectedAbsoluteIndex(), 1);
     EXPECT_EQ(form.TreeView1->rowHeight(), 18);
-    EXPECT_EQ(form.program().state().TreeSyncEnabled, 1);
+    EXPECT_EQ(form.configuration().state().TreeSyncEnabled, 1);
 
-    const MemTable& history = form.program().history().MemNavig();
+    const MemTable& history = form.configuration().history().MemNavig();
     ASSERT_EQ(history.recordCount(), 1);
     EXPECT_EQ(history.fieldAsInteger(History::Num), 1);
     EXPECT_EQ(history.fieldAsText(History::NameLite), QStringLiteral("Общие"));
@@ -75,9 +75,9 @@ TEST_P(BrokenStartTest, ShowsTheErrorAndKeepsAllPages) {
     }
     EXPECT_EQ(form.TreeView1->nodes().nodeCount(), GetParam().treeNodes);
     EXPECT_EQ(visibleTabs(*form.PageControl1), 3);
-    EXPECT_EQ(form.program().state().TreeSyncEnabled, 0);
-    EXPECT_EQ(form.program().history().MemNavig().recordCount(), 0);
-    EXPECT_FALSE(form.program().sections().MemRazdel().isOpen());
+    EXPECT_EQ(form.configuration().state().TreeSyncEnabled, 0);
+    EXPECT_EQ(form.configuration().history().MemNavig().recordCount(), 0);
+    EXPECT_FALSE(form.configuration().sections().MemRazdel().isOpen());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,11 +125,11 @@ TEST(StartSequence, OneRowKonfigtreeRecordsTheFirstRow) {
     form.show();
 
     EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join('\n').toStdString();
-    EXPECT_EQ(form.program().ADOTable1().currentRow(), 0);
+    EXPECT_EQ(form.configuration().ADOTable1().currentRow(), 0);
     EXPECT_EQ(form.TreeView1->selectedAbsoluteIndex(), 0);
-    const MemTable& history = form.program().history().MemNavig();
+    const MemTable& history = form.configuration().history().MemNavig();
     ASSERT_EQ(history.recordCount(), 1);
     EXPECT_EQ(history.fieldAsInteger(History::IdRec),
-              form.program().ADOTable1().fieldAsInteger(konfig::Id));
+              form.configuration().ADOTable1().fieldAsInteger(konfig::Id));
     EXPECT_EQ(history.fieldAsInteger(History::Num), 1);
 }

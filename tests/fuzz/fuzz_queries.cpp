@@ -1,12 +1,10 @@
 // Values that reach the queries, the locates and the drawing routines: numbers of any size and
 // sign, empty names, quotes and SQL metacharacters. The query texts join numbers only and names
 // go through locate, so nothing here may fail other than with kelvane::Error.
-#include "diagram/diagrams.h"
-#include "diagram/hitregions.h"
 #include "diagram/surfaceclicks.h"
 #include "navigation/errorsink.h"
 #include "navigation/headlessview.h"
-#include "navigation/program.h"
+#include "navigation/openedconfiguration.h"
 #include "store/error.h"
 #include "store/query.h"
 #include "tools/builder/configuration.h"
@@ -42,24 +40,22 @@ const char* const Description = "Конф | Configuration\n"
                                 "  Документы | Documents\n"
                                 "    Заказ | Document\n";
 
-// The program over a small fixture, opened once for the whole run.
+// The configuration over a small fixture, opened once for the whole run.
 struct Fixture {
     Fixture() {
         using namespace kelvane::builder;
         const QString path = dir.filePath(QStringLiteral("Baza.mdb"));
         writeTables(path, buildTables(parseDescription(QString::fromUtf8(Description))).all(),
                     Format::Sqlite);
-        program.setRoutines(kelvane::routinesOf(diagrams));
-        program.create(path, diagrams.hitRegions().MemKordinat());
-        program.FormShow({});
+        configuration.open(path);
+        configuration.start({});
     }
 
     QTemporaryDir dir;
     NoErrorBox errors;
-    kelvane::HeadlessView view;
-    kelvane::Program program{view, errors};
-    kelvane::Diagrams diagrams{program.database(), program.ADOTable1(), program.navigator()};
-    kelvane::Query query{QStringLiteral("ADOQuery2"), program.database()};
+    kelvane::HeadlessView view{kelvane::HeadlessView::Tree::MatchingTable};
+    kelvane::OpenedConfiguration configuration{view, errors};
+    kelvane::Query query{QStringLiteral("ADOQuery2"), configuration.database()};
 };
 
 // The application and the fixture live until the process ends: Qt's own globals are gone by the
@@ -90,23 +86,23 @@ constexpr std::array<const char*, 3> Columns = {"num", "id", "name"};
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Fixture& f = fixture();
-    kelvane::Program& program = f.program;
+    kelvane::OpenedConfiguration& configuration = f.configuration;
     FuzzedDataProvider input(data, size);
-    program.run([&] { program.history().ButNav1Click(); });
+    configuration.run([&] { configuration.history().ButNav1Click(); });
     for (int step = 0; step < 32 && input.remaining_bytes() > 0; ++step) {
         const auto operation = input.ConsumeIntegralInRange(0, 6);
-        program.run([&] {
+        configuration.run([&] {
             switch (operation) {
             case 0: {
                 const char* column = input.PickValueInArray(Columns);
                 const QString value =
                     QString::fromUtf8(input.ConsumeRandomLengthString(300).c_str());
-                program.ADOTable1().locate(QString::fromLatin1(column), value,
-                                           {input.ConsumeBool(), input.ConsumeBool()});
+                configuration.ADOTable1().locate(QString::fromLatin1(column), value,
+                                                 {input.ConsumeBool(), input.ConsumeBool()});
                 break;
             }
             case 1:
-                program.ADOTable1().locateInteger(
+                configuration.ADOTable1().locateInteger(
                     QString::fromLatin1(input.PickValueInArray(Columns)),
                     input.ConsumeIntegral<std::int64_t>());
                 break;
@@ -124,7 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case 4: {
                 // A routine on whatever row is current, also one the dispatch would not choose.
-                const kelvane::DiagramRoutines routines = kelvane::routinesOf(f.diagrams);
+                const kelvane::DiagramRoutines routines =
+                    kelvane::routinesOf(f.configuration.diagrams());
                 const std::array<const std::function<void()>*, 4> all = {
                     &routines.DiagramKorn, &routines.DiagramObshie, &routines.DiagramObject,
                     &routines.DiagramObject1};
@@ -132,12 +129,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
             case 5:
-                f.diagrams.clicks().Image1MouseUp(Qt::LeftButton,
-                                                  input.ConsumeIntegralInRange(-10, 3010),
-                                                  input.ConsumeIntegralInRange(-10, 3010));
+                f.configuration.diagrams().clicks().Image1MouseUp(
+                    Qt::LeftButton, input.ConsumeIntegralInRange(-10, 3010),
+                    input.ConsumeIntegralInRange(-10, 3010));
                 break;
             default:
-                program.navigator().TreeView1Click(input.ConsumeIntegralInRange(-2, 20));
+                configuration.navigator().TreeView1Click(input.ConsumeIntegralInRange(-2, 20));
                 break;
             }
         });

@@ -2,8 +2,6 @@
 
 #include "diagram/diagramhost.h"
 #include "navigation/diagramroutines.h"
-#include "navigation/errorsink.h"
-#include "navigation/navigatorview.h"
 #include "store/error.h"
 #include "store/konfigcolumns.h"
 #include "store/konfigtable.h"
@@ -11,47 +9,6 @@
 #include <QStringList>
 
 namespace kelvane::test {
-
-// Records the errors that the window would show.
-class ErrorRecorder : public ErrorSink {
-public:
-    void showError(const QString& message) override { messages.append(message); }
-    QStringList messages;
-};
-
-// A window whose tree has `treeSize` nodes; records what navigation shows.
-class FakeView : public NavigatorView {
-public:
-    int treeSize = 100;
-    std::optional<int> firstChildren = 3;
-
-    void focusTree() override { ++focusCount; }
-    void selectAbsoluteIndex(int index) override {
-        if (index < 0 || index >= treeSize)
-            throw Error(QStringLiteral("Invalid index"));
-        selected = index;
-        selections.push_back(index);
-    }
-    std::optional<int> firstNodeChildCount() const override {
-        return treeSize == 0 ? std::nullopt : firstChildren;
-    }
-    void setTreeRowHeight(int pixels) override { rowHeight = pixels; }
-    void setTab1Caption(const QString& caption) override { tab1Caption = caption; }
-    void setTab1Icon(int index) override { tab1Icon = index; }
-    void hideTab2AndTab3() override { pagesHidden = true; }
-    void setEd1(const QString& path) override { ed1 = path; }
-    void setEd2(const QString& name) override { ed2 = name; }
-
-    int focusCount = 0;
-    std::optional<int> selected;
-    std::vector<int> selections;
-    int rowHeight = 0;
-    QString tab1Caption;
-    int tab1Icon = -1;
-    bool pagesHidden = false;
-    QString ed1;
-    QString ed2;
-};
 
 // Drawing routines that note which one ran and, like the real ones, fill the current-record
 // panel and record one visit of the current row.

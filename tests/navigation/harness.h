@@ -1,38 +1,51 @@
 #pragma once
 
-#include "navigation/program.h"
+#include "diagram/hitregions.h"
+#include "navigation/headlessview.h"
+#include "navigation/openedconfiguration.h"
 #include "store/memtable.h"
 #include "tests/navigation/fakes.h"
 #include "tests/navigation/fixture.h"
+#include "tests/support/errorrecorder.h"
 
 namespace kelvane::test {
 
-// The program over a fixture database with a fake window and fake drawing routines, created as
-// the window is built; start() then runs the first show.
+// A stored tree of `size` nodes whose first node has `firstChildren` children; only the counts
+// matter to navigation.
+inline StoredNodes treeOfSize(int size, int firstChildren = 3) {
+    StoredNodes nodes(static_cast<std::size_t>(size));
+    if (!nodes.empty())
+        nodes.front().childCount = firstChildren;
+    return nodes;
+}
+
+// The configuration over a fixture database with a headless view and fake drawing routines,
+// opened as the window is built; start() then runs the first show. The view's tree has 100 nodes
+// unless a test gives it another.
 struct Harness {
     explicit Harness(const std::vector<KonfigRow>& rows)
         : base(rows) {
-        program.setRoutines(diagrams.routines());
-        program.create(base.path(), memKordinat);
+        view.tree().replaceNodes(treeOfSize(100));
+        configuration.setRoutines(diagrams.routines());
+        configuration.open(base.path());
     }
-    void start() { program.FormShow({}); }
-    void run(const std::function<void()>& handler) { program.run(handler); }
+    void start() { configuration.start({}); }
+    void run(const std::function<void()>& handler) { configuration.run(handler); }
     std::vector<qlonglong> historyColumn(int position) const {
         std::vector<qlonglong> values;
-        const MemTable& table = program.history().MemNavig();
+        const MemTable& table = configuration.history().MemNavig();
         for (int row = 0; row < table.recordCount(); ++row)
             values.push_back(table.value(row, position).toLongLong());
         return values;
     }
-    std::int64_t currentId() const { return program.ADOTable1().fieldAsInteger(konfig::Id); }
+    std::int64_t currentId() const { return configuration.ADOTable1().fieldAsInteger(konfig::Id); }
 
     FixtureBase base;
-    FakeView view;
+    HeadlessView view;
     ErrorRecorder errors;
-    mutable Program program{view, errors};
-    FakeDiagrams diagrams{program.ADOTable1(), program.navigator()};
-    MemTable memKordinat{
-        QStringLiteral("MemKordinat"), {{QStringLiteral("id"), MemTable::Kind::Integer}}, false};
+    mutable OpenedConfiguration configuration{view, errors};
+    FakeDiagrams diagrams{configuration.ADOTable1(), configuration.navigator()};
+    MemTable& memKordinat = configuration.diagrams().hitRegions().MemKordinat();
 };
 
 // A small consistent configuration: root, Общие with two classes, two metadata classes, and

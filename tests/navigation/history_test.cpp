@@ -10,20 +10,21 @@ namespace {
 // Draws the rows with these nums through tree clicks.
 void visit(Harness& h, std::initializer_list<int> nums) {
     for (int num : nums)
-        h.run([&] { h.program.navigator().TreeView1Click(num); });
+        h.run([&] { h.configuration.navigator().TreeView1Click(num); });
 }
 
 } // namespace
 
 TEST(History, StartsWithOneSelectedEntryNumberedOne) {
     Harness h(smallConfiguration());
-    EXPECT_EQ(h.program.history().buttonStates(), NavButtonStates{});
+    EXPECT_EQ(h.configuration.history().buttonStates(), NavButtonStates{});
     h.start();
     EXPECT_EQ(h.historyColumn(History::Num), std::vector<qlonglong>{1});
     EXPECT_EQ(h.historyColumn(History::IdRec), std::vector<qlonglong>{2});
-    EXPECT_EQ(h.program.history().MemNavig().recNo(), 1);
-    EXPECT_EQ(h.program.history().buttonStates(), (NavButtonStates{true, false, false, true}));
-    EXPECT_EQ(h.program.history().MemNavig().fieldAsText(History::NameLite),
+    EXPECT_EQ(h.configuration.history().MemNavig().recNo(), 1);
+    EXPECT_EQ(h.configuration.history().buttonStates(),
+              (NavButtonStates{true, false, false, true}));
+    EXPECT_EQ(h.configuration.history().MemNavig().fieldAsText(History::NameLite),
               QStringLiteral("Общие"));
 }
 
@@ -39,8 +40,8 @@ TEST(History, ScenariosKeepTheNumbering) {
         {"delete 2 then draw",
          [](Harness& h) {
              visit(h, {2, 3});
-             h.program.history().MemNavig().setRecNo(2);
-             h.program.history().ButNav2Click();
+             h.configuration.history().MemNavig().setRecNo(2);
+             h.configuration.history().ButNav2Click();
              visit(h, {5});
          },
          {1, 3, 4},
@@ -49,10 +50,10 @@ TEST(History, ScenariosKeepTheNumbering) {
         {"show entry 1 again",
          [](Harness& h) {
              visit(h, {2, 3});
-             h.program.history().ButNav3Click();
-             h.program.history().ButNav3Click();
-             h.program.history().ButNav3Click(); // stays on the first
-             h.program.history().ButNav5Click();
+             h.configuration.history().ButNav3Click();
+             h.configuration.history().ButNav3Click();
+             h.configuration.history().ButNav3Click(); // stays on the first
+             h.configuration.history().ButNav5Click();
          },
          {1, 2, 3, 4},
          {2, 3, 4, 2},
@@ -60,7 +61,7 @@ TEST(History, ScenariosKeepTheNumbering) {
         {"clear five then draw",
          [](Harness& h) {
              visit(h, {2, 3, 4, 5});
-             h.program.history().ButNav1Click();
+             h.configuration.history().ButNav1Click();
              visit(h, {0});
          },
          {1},
@@ -69,10 +70,10 @@ TEST(History, ScenariosKeepTheNumbering) {
         {"delete one by one keeps the counter",
          [](Harness& h) {
              visit(h, {2});
-             h.program.history().ButNav2Click();
-             h.program.history().ButNav2Click();
-             h.program.history().ButNav1Click(); // empty: nothing happens
-             h.program.history().ButNav2Click();
+             h.configuration.history().ButNav2Click();
+             h.configuration.history().ButNav2Click();
+             h.configuration.history().ButNav1Click(); // empty: nothing happens
+             h.configuration.history().ButNav2Click();
              visit(h, {3});
          },
          {3},
@@ -81,7 +82,7 @@ TEST(History, ScenariosKeepTheNumbering) {
         {"last entry deleted: the new last is current",
          [](Harness& h) {
              visit(h, {2, 3});
-             h.program.history().ButNav2Click();
+             h.configuration.history().ButNav2Click();
          },
          {1, 2},
          {2, 3},
@@ -95,14 +96,14 @@ TEST(History, ScenariosKeepTheNumbering) {
         EXPECT_TRUE(h.errors.messages.isEmpty());
         EXPECT_EQ(h.historyColumn(History::Num), c.nums);
         EXPECT_EQ(h.historyColumn(History::IdRec), c.idrecs);
-        EXPECT_EQ(h.program.history().MemNavig().recNo(), c.recNo);
+        EXPECT_EQ(h.configuration.history().MemNavig().recNo(), c.recNo);
     }
 }
 
 TEST(History, ButtonStatesFollowTheSelectedEntry) {
     Harness h(smallConfiguration());
     h.start();
-    History& history = h.program.history();
+    History& history = h.configuration.history();
     std::vector<NavButtonStates> reported;
     history.setOnButtonStates([&](const NavButtonStates& s) { reported.push_back(s); });
     visit(h, {2, 3});
@@ -124,8 +125,8 @@ TEST(History, ButtonStatesFollowTheSelectedEntry) {
 TEST(History, AnEntryWithoutItsRowShowsNothing) {
     Harness h(smallConfiguration());
     h.start();
-    h.program.history().RecordVisit(99, QStringLiteral("нет"), QString());
-    h.run([&] { h.program.history().ButNav5Click(); });
+    h.configuration.history().RecordVisit(99, QStringLiteral("нет"), QString());
+    h.run([&] { h.configuration.history().ButNav5Click(); });
     EXPECT_EQ(h.historyColumn(History::IdRec), (std::vector<qlonglong>{2, 99}));
     EXPECT_EQ(h.currentId(), 2);
 }

@@ -30,7 +30,7 @@ std::vector<KonfigRow> jumpConfiguration() {
 TEST(SectionIndex, HoldsRootClassesThenCommonClassesAndTheLastNameWins) {
     Harness h(jumpConfiguration());
     h.start();
-    const SectionIndex& sections = h.program.sections();
+    const SectionIndex& sections = h.configuration.sections();
     const MemTable& razdel = sections.MemRazdel();
     std::vector<qlonglong> nums;
     for (int row = 0; row < razdel.recordCount(); ++row)
@@ -70,15 +70,15 @@ TEST(Jumps, ToolbarComparesExactlyAndMenuIgnoresCase) {
         SCOPED_TRACE(c.what);
         Harness h(jumpConfiguration());
         h.start(); // row 2 is current, history entry 1
-        const int focus = h.view.focusCount;
-        h.run([&] { c.jump(h.program.jumps()); });
+        const int focus = h.view.focusCount();
+        h.run([&] { c.jump(h.configuration.jumps()); });
         EXPECT_TRUE(h.errors.messages.isEmpty());
         EXPECT_EQ(h.currentId(), c.id ? c.id : 2);
         EXPECT_EQ(h.historyColumn(1).size(), c.id ? 2u : 1u);
         const bool toolbar = QString::fromUtf8(c.what).startsWith(QStringLiteral("toolbar")) ||
                              QString::fromUtf8(c.what) == QStringLiteral("Общие");
         if (toolbar) {
-            EXPECT_GT(h.view.focusCount, focus); // the tree gets the focus, found or not
+            EXPECT_GT(h.view.focusCount(), focus); // the tree gets the focus, found or not
         }
     }
 }
@@ -86,12 +86,12 @@ TEST(Jumps, ToolbarComparesExactlyAndMenuIgnoresCase) {
 TEST(Jumps, ConfigurationRedrawsTheRootEvenWhenCurrent) {
     Harness h(smallConfiguration());
     h.start();
-    h.run([&] { h.program.jumps().dxBarButton1Click(); });
-    h.run([&] { h.program.jumps().dxBarButton1Click(); });
+    h.run([&] { h.configuration.jumps().dxBarButton1Click(); });
+    h.run([&] { h.configuration.jumps().dxBarButton1Click(); });
     EXPECT_EQ(h.historyColumn(1), (std::vector<qlonglong>{2, 1, 1}));
     EXPECT_EQ(h.diagrams.drawn.mid(2), (QStringList{"DiagramKorn", "DiagramKorn"}));
-    h.run([&] { h.program.jumps().dxBarButton2Click(QStringLiteral("Справочники")); });
-    h.run([&] { h.program.jumps().MenuItem2Click(QStringLiteral("Справочники")); });
+    h.run([&] { h.configuration.jumps().dxBarButton2Click(QStringLiteral("Справочники")); });
+    h.run([&] { h.configuration.jumps().MenuItem2Click(QStringLiteral("Справочники")); });
     EXPECT_EQ(h.historyColumn(1), (std::vector<qlonglong>{2, 1, 1, 6, 6}));
 }
 
@@ -101,8 +101,8 @@ TEST(Jumps, TheMenuEntriesReachTheirClassesByCaption) {
     for (const PopMenEntry& entry : popMenEntries()) {
         if (entry.caption != latinPlans && entry.caption != QStringLiteral("Роли"))
             continue;
-        h.run([&] { h.program.jumps().choose(entry); });
-        EXPECT_EQ(h.program.ADOTable1().fieldAsText(konfig::Name), entry.caption);
+        h.run([&] { h.configuration.jumps().choose(entry); });
+        EXPECT_EQ(h.configuration.ADOTable1().fieldAsText(konfig::Name), entry.caption);
     }
 }
 

@@ -33,30 +33,30 @@ TEST(Navigator, DispatchesByNumAndParentAndCaptionsTheTab) {
         h.start();
         ASSERT_TRUE(h.errors.messages.isEmpty()) << h.errors.messages.join('\n').toStdString();
         EXPECT_EQ(h.diagrams.drawn, QStringList{QString::fromUtf8(c.routine)});
-        EXPECT_EQ(h.view.tab1Caption, c.caption);
-        EXPECT_EQ(h.view.tab1Icon, c.row.imageIndex);
-        EXPECT_EQ(h.program.state().CurrentNum, c.row.num);
-        EXPECT_EQ(h.program.state().CurrentParent, c.row.idParent);
-        EXPECT_EQ(h.view.selected, c.row.num);
+        EXPECT_EQ(h.view.tab1Caption(), c.caption);
+        EXPECT_EQ(h.view.tab1Icon(), c.row.imageIndex);
+        EXPECT_EQ(h.configuration.state().CurrentNum, c.row.num);
+        EXPECT_EQ(h.configuration.state().CurrentParent, c.row.idParent);
+        EXPECT_EQ(h.view.selected(), c.row.num);
     }
 }
 
 TEST(Navigator, EveryTreeClickLocatesAndRedrawsButNoClickMovesNothing) {
     Harness h(smallConfiguration());
     h.start();
-    const int focus = h.view.focusCount;
+    const int focus = h.view.focusCount();
 
-    h.run([&] { h.program.navigator().TreeView1Click(std::nullopt); });
+    h.run([&] { h.configuration.navigator().TreeView1Click(std::nullopt); });
     EXPECT_EQ(h.historyColumn(1), std::vector<qlonglong>{2});
 
-    h.run([&] { h.program.navigator().TreeView1Click(0); });
-    h.run([&] { h.program.navigator().TreeView1Click(0); }); // the selected node again
+    h.run([&] { h.configuration.navigator().TreeView1Click(0); });
+    h.run([&] { h.configuration.navigator().TreeView1Click(0); }); // the selected node again
     EXPECT_EQ(h.diagrams.drawn.mid(2), (QStringList{"DiagramKorn", "DiagramKorn"}));
     EXPECT_EQ(h.historyColumn(1), (std::vector<qlonglong>{2, 1, 1}));
-    EXPECT_EQ(h.view.tab1Caption, QStringLiteral("Конфигурация ( 17 )"));
-    EXPECT_EQ(h.view.focusCount, focus + 2);
+    EXPECT_EQ(h.view.tab1Caption(), QStringLiteral("Конфигурация ( 17 )"));
+    EXPECT_EQ(h.view.focusCount(), focus + 2);
 
-    h.run([&] { h.program.navigator().TreeView1Click(42); }); // a node without a row
+    h.run([&] { h.configuration.navigator().TreeView1Click(42); }); // a node without a row
     EXPECT_EQ(h.currentId(), 1);
     EXPECT_EQ(h.historyColumn(1).size(), 3u);
     EXPECT_TRUE(h.errors.messages.isEmpty());
@@ -65,16 +65,16 @@ TEST(Navigator, EveryTreeClickLocatesAndRedrawsButNoClickMovesNothing) {
 TEST(Navigator, ATreeWithoutTheRowsNodeStopsBeforeDrawing) {
     Harness h(smallConfiguration());
     h.start();
-    h.view.treeSize = 5; // the stored tree ends before num 6
-    const QString caption = h.view.tab1Caption;
+    h.view.tree().replaceNodes(treeOfSize(5)); // the stored tree ends before num 6
+    const QString caption = h.view.tab1Caption();
     const auto drawn = h.diagrams.drawn.size();
 
-    h.run([&] { h.program.ADOTable1().locateInteger(QStringLiteral("num"), 6); });
+    h.run([&] { h.configuration.ADOTable1().locateInteger(QStringLiteral("num"), 6); });
     EXPECT_EQ(h.errors.messages, QStringList{QStringLiteral("Invalid index")});
     EXPECT_EQ(h.currentId(), 7); // the row is current all the same
-    EXPECT_EQ(h.view.selected, 1);
+    EXPECT_EQ(h.view.selected(), 1);
     EXPECT_EQ(h.diagrams.drawn.size(), drawn);
-    EXPECT_EQ(h.view.tab1Caption, caption);
+    EXPECT_EQ(h.view.tab1Caption(), caption);
     EXPECT_EQ(h.historyColumn(1), std::vector<qlonglong>{2});
 }
 
@@ -82,9 +82,9 @@ TEST(Navigator, AFailingRoutineLeavesTheTabAsItWas) {
     Harness h(smallConfiguration());
     h.start();
     h.diagrams.failing = true;
-    h.run([&] { h.program.navigator().TreeView1Click(5); });
+    h.run([&] { h.configuration.navigator().TreeView1Click(5); });
     EXPECT_EQ(h.errors.messages, QStringList{QStringLiteral("Ошибка рисования")});
-    EXPECT_EQ(h.view.selected, 5);
-    EXPECT_EQ(h.view.tab1Caption, QStringLiteral("Общие ( 17 )"));
-    EXPECT_EQ(h.view.tab1Icon, 1);
+    EXPECT_EQ(h.view.selected(), 5);
+    EXPECT_EQ(h.view.tab1Caption(), QStringLiteral("Общие ( 17 )"));
+    EXPECT_EQ(h.view.tab1Icon(), 1);
 }

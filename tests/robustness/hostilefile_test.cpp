@@ -40,15 +40,15 @@ TEST_P(HostileFileTest, ConnectionFailsWithItsMessageAndTheWindowStaysUnstarted)
 
     ASSERT_FALSE(started.errors.messages.isEmpty());
     EXPECT_EQ(started.errors.messages.first(), QString::fromUtf8(GetParam().message).arg(path));
-    EXPECT_FALSE(started.program.ADOTable1().isOpen());
+    EXPECT_FALSE(started.configuration.ADOTable1().isOpen());
     EXPECT_TRUE(started.view.nodes().empty());
-    EXPECT_EQ(started.program.state().TreeSyncEnabled, 0);
+    EXPECT_EQ(started.configuration.state().TreeSyncEnabled, 0);
     EXPECT_EQ(started.historyCount(), 0);
-    EXPECT_FALSE(started.program.sections().MemRazdel().isOpen());
+    EXPECT_FALSE(started.configuration.sections().MemRazdel().isOpen());
     EXPECT_FALSE(started.view.pagesHidden());
     // Each later move of the current record reports that the table is not open.
     const int shown = static_cast<int>(started.errors.messages.size());
-    started.program.run([&] { started.program.jumps().dxBarButton1Click(); });
+    started.configuration.run([&] { started.configuration.jumps().dxBarButton1Click(); });
     EXPECT_EQ(started.errors.messages.size(), shown + 1);
 }
 

@@ -49,9 +49,10 @@ TEST_P(HostileTablesTest, StartShowsTheMessagesAndStopsWhereTheyArise) {
     for (const char* message : GetParam().outcome.messages)
         expected << QString::fromUtf8(message);
     EXPECT_EQ(started.errors.messages, expected);
-    EXPECT_EQ(started.program.state().TreeSyncEnabled, GetParam().outcome.treeSyncEnabled);
+    EXPECT_EQ(started.configuration.state().TreeSyncEnabled, GetParam().outcome.treeSyncEnabled);
     EXPECT_EQ(started.historyCount(), GetParam().outcome.historyCount);
-    EXPECT_EQ(started.program.sections().MemRazdel().isOpen(), GetParam().outcome.sectionsOpen);
+    EXPECT_EQ(started.configuration.sections().MemRazdel().isOpen(),
+              GetParam().outcome.sectionsOpen);
     EXPECT_EQ(started.view.pagesHidden(), GetParam().outcome.historyCount > 0);
 }
 
@@ -181,11 +182,11 @@ TEST(TreeAndTable, FewerTreeNodesThanRowsFailsWithInvalidIndexAndKeepsTheView) {
     const QString caption = started->view.tab1Caption();
     const QString ed2 = started->view.ed2();
 
-    started->program.run(
-        [&] { started->program.ADOTable1().locateInteger(QStringLiteral("num"), 5); });
+    started->configuration.run(
+        [&] { started->configuration.ADOTable1().locateInteger(QStringLiteral("num"), 5); });
 
     EXPECT_EQ(started->lastMessage(), QStringLiteral("Invalid index"));
-    EXPECT_EQ(started->program.ADOTable1().fieldAsInteger(konfig::Num), 5);
+    EXPECT_EQ(started->configuration.ADOTable1().fieldAsInteger(konfig::Num), 5);
     EXPECT_EQ(started->view.selected(), 1);
     EXPECT_EQ(started->view.tab1Caption(), caption);
     EXPECT_EQ(started->view.ed2(), ed2);
@@ -201,10 +202,10 @@ TEST(TreeAndTable, MoreTreeNodesThanRowsMakesAClickBeyondTheRowsSilent) {
     });
     ASSERT_TRUE(started->errors.messages.isEmpty());
 
-    started->program.run([&] { started->program.navigator().TreeView1Click(15); });
+    started->configuration.run([&] { started->configuration.navigator().TreeView1Click(15); });
 
     EXPECT_TRUE(started->errors.messages.isEmpty());
-    EXPECT_EQ(started->program.ADOTable1().fieldAsInteger(konfig::Num), 1);
+    EXPECT_EQ(started->configuration.ADOTable1().fieldAsInteger(konfig::Num), 1);
     EXPECT_EQ(started->historyCount(), 1);
 }
 
@@ -212,10 +213,10 @@ TEST(TreeAndTable, AClickOnASharedNumLandsOnTheFirstRowInTableOrder) {
     StartedOn started(
         [](auto& tables) { konfigRow(tables, Roli).at(konfig::Num) = std::int64_t{1}; });
 
-    started->program.run([&] { started->program.navigator().TreeView1Click(1); });
+    started->configuration.run([&] { started->configuration.navigator().TreeView1Click(1); });
 
     EXPECT_TRUE(started->errors.messages.isEmpty());
-    EXPECT_EQ(started->program.ADOTable1().fieldAsInteger(konfig::Id), 2);
+    EXPECT_EQ(started->configuration.ADOTable1().fieldAsInteger(konfig::Id), 2);
     EXPECT_EQ(started->historyCount(), 2);
 }
 
@@ -223,10 +224,10 @@ TEST(HostileValues, LongNameOutsideTheCodePageIsShownAndDrawn) {
     const QString name(255, QChar(0x4E2D));
     StartedOn started([&](auto& tables) { konfigRow(tables, Tovary).at(konfig::Name) = name; });
 
-    started->program.run([&] { started->program.navigator().TreeView1Click(4); });
+    started->configuration.run([&] { started->configuration.navigator().TreeView1Click(4); });
 
     EXPECT_TRUE(started->errors.messages.isEmpty()) << started->lastMessage().toStdString();
-    EXPECT_EQ(started->program.ADOTable1().fieldAsInteger(konfig::Num), 4);
+    EXPECT_EQ(started->configuration.ADOTable1().fieldAsInteger(konfig::Num), 4);
     EXPECT_EQ(started->view.selected(), 4);
     EXPECT_EQ(started->view.tab1Caption().size(), 255);
     EXPECT_EQ(started->historyCount(), 2);
@@ -240,10 +241,11 @@ TEST(HostileValues, ProceduresOfNoObjectLeaveTheModuleListEmpty) {
     StartedOn reference({});
 
     for (StartedOn* run : {&started, &reference})
-        (*run)->program.run([&] { (*run)->program.navigator().TreeView1Click(4); });
+        (*run)->configuration.run([&] { (*run)->configuration.navigator().TreeView1Click(4); });
 
     EXPECT_TRUE(started->errors.messages.isEmpty());
-    EXPECT_NE(started->diagrams.surface().image(), reference->diagrams.surface().image());
+    EXPECT_NE(started->configuration.diagrams().surface().image(),
+              reference->configuration.diagrams().surface().image());
     EXPECT_EQ(started->historyCount(), 2);
 }
 

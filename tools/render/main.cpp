@@ -1,10 +1,9 @@
 #include "diagram/diagrams.h"
 #include "diagram/hitregions.h"
 #include "diagram/surface.h"
-#include "navigation/diagramroutines.h"
 #include "navigation/errorsink.h"
 #include "navigation/headlessview.h"
-#include "navigation/program.h"
+#include "navigation/openedconfiguration.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -45,21 +44,18 @@ int main(int argc, char** argv) {
     if (!numeric)
         return usage();
 
-    kelvane::HeadlessView view;
+    kelvane::HeadlessView view(kelvane::HeadlessView::Tree::MatchingTable);
     StderrSink sink;
-    kelvane::Program program(view, sink);
-    kelvane::Diagrams diagrams(program.database(), program.ADOTable1(), program.navigator());
-    program.setRoutines(kelvane::routinesOf(diagrams));
-    program.create(QDir(args[1]).filePath(QStringLiteral("Baza.mdb")),
-                   diagrams.hitRegions().MemKordinat());
-    program.FormShow({});
+    kelvane::OpenedConfiguration configuration(view, sink);
+    configuration.open(QDir(args[1]).filePath(QStringLiteral("Baza.mdb")));
+    configuration.start({});
     if (sink.failed)
         return 1;
 
     bool found = false;
-    program.run([&] {
-        found =
-            program.ADOTable1().locate(QStringLiteral("num"), QString::number(num), {true, true});
+    configuration.run([&] {
+        found = configuration.ADOTable1().locate(QStringLiteral("num"), QString::number(num),
+                                                 {true, true});
     });
     if (sink.failed)
         return 1;
@@ -67,6 +63,7 @@ int main(int argc, char** argv) {
         sink.showError(QStringLiteral("Запись с num %1 не найдена").arg(num));
         return 1;
     }
+    kelvane::Diagrams& diagrams = configuration.diagrams();
     if (!diagrams.surface().image().save(args[3], "PNG")) {
         sink.showError(QStringLiteral("Не удалось записать файл %1").arg(args[3]));
         return 1;
