@@ -5,6 +5,9 @@
 #include "app/designfont.h"
 #include "app/historypage.h"
 #include "app/mainmenu.h"
+#include "app/models/gridlayouts.h"
+#include "app/models/memtablemodel.h"
+#include "app/models/resultsetmodel.h"
 #include "app/palettepage.h"
 #include "app/popmen.h"
 #include "app/storedtreemodel.h"
@@ -18,11 +21,8 @@
 #include "diagram/hitregions.h"
 #include "diagram/surfaceclicks.h"
 #include "navigation/clipboard.h"
-#include "navigation/gridlayouts.h"
 #include "navigation/popmenentries.h"
 #include "navigation/toolbarbuttons.h"
-#include "store/memtablemodel.h"
-#include "store/resultsetmodel.h"
 #include "store/treetext/loadtree.h"
 
 #include <QGuiApplication>
@@ -52,19 +52,6 @@ void attach(QTableView* grid, QAbstractItemModel* model, const std::vector<GridC
     header->setMinimumHeight(grid->fontMetrics().height() + 6);
     for (int column = 0; column < static_cast<int>(columns.size()); ++column)
         header->resizeSection(column, columns[static_cast<std::size_t>(column)].width);
-}
-
-std::vector<GridColumn> memRazdelColumns() {
-    return {{QStringLiteral("num"), QStringLiteral("num"), 50},
-            {QStringLiteral("name"), QStringLiteral("name"), 180}};
-}
-
-std::vector<GridColumn> memKordinatColumns() {
-    std::vector<GridColumn> columns;
-    for (const char* field : {"id", "name", "x1", "y1", "x2", "y2", "P"})
-        columns.push_back(
-            {QString::fromLatin1(field), QString::fromLatin1(field), field[0] == 'n' ? 160 : 40});
-    return columns;
 }
 
 } // namespace
@@ -242,12 +229,12 @@ void TForm1::wireGrids(OpenedConfiguration& configuration) {
     attach(Tab2->DBGrid1, konfig, dbGrid1Columns());
 
     auto* razdel =
-        new MemTableModel(configuration.sections().MemRazdel(), memRazdelColumns(), models);
-    attach(Tab2->DBGrid2, razdel, memRazdelColumns());
+        new MemTableModel(configuration.sections().MemRazdel(), dbGrid2Columns(), models);
+    attach(Tab2->DBGrid2, razdel, dbGrid2Columns());
 
     auto* kordinat = new MemTableModel(configuration.diagrams().hitRegions().MemKordinat(),
-                                       memKordinatColumns(), models);
-    attach(Tab3->DBGrid3, kordinat, memKordinatColumns());
+                                       dbGrid3Columns(), models);
+    attach(Tab3->DBGrid3, kordinat, dbGrid3Columns());
 
     delete std::exchange(gridModels_, models);
 }

@@ -1,9 +1,9 @@
-#include "navigation/gridlayouts.h"
+#include "app/models/gridlayouts.h"
+#include "app/models/memtablemodel.h"
 #include "navigation/history.h"
 #include "navigation/programstate.h"
 #include "store/error.h"
 #include "store/memtable.h"
-#include "store/memtablemodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

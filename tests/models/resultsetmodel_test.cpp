@@ -1,6 +1,6 @@
-#include "navigation/gridlayouts.h"
+#include "app/models/gridlayouts.h"
+#include "app/models/resultsetmodel.h"
 #include "store/resultset.h"
-#include "store/resultsetmodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSize>

@@ -1,7 +1,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-// Every test program runs with an offscreen QApplication so that fonts, images and widgets work.
+// The tests of the drawing and window code run with an offscreen QApplication, so that fonts,
+// images and widgets work.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

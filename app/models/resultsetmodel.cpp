@@ -1,4 +1,4 @@
-#include "store/resultsetmodel.h"
+#include "app/models/resultsetmodel.h"
 
 #include <QSize>
 

@@ -1,4 +1,4 @@
-#include "store/memtablemodel.h"
+#include "app/models/memtablemodel.h"
 
 #include "store/error.h"
 #include "store/memtable.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/gridcolumn.h"
+#include "app/models/gridcolumn.h"
 
 #include <QAbstractTableModel>
 #include <vector>
