@@ -5,12 +5,9 @@ set(KELVANE_APP_ID org.kelvane.Kelvane)
 set(KELVANE_PROGRAM_SVG ${CMAKE_SOURCE_DIR}/resources/icons/program.svg)
 set(KELVANE_ICON_SIZES 16 22 24 32 48 64 128 256)
 
-install(TARGETS kelvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-foreach(tool kelvane-treetext kelvane-render kelvane-build)
-  if(TARGET ${tool})
-    install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  endif()
-endforeach()
+# The program and its two inspection tools; the configuration builder kelvane-build is a
+# development tool and stays out of the package.
+install(TARGETS kelvane kelvane-treetext kelvane-render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(PROGRAMS ${CMAKE_SOURCE_DIR}/resources/desktop/kelvane-open DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/${KELVANE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -22,6 +22,8 @@ for path in ./usr/bin/kelvane ./usr/bin/kelvane-open ./usr/bin/kelvane-treetext 
             ./usr/share/icons/hicolor/256x256/apps/org.kelvane.Kelvane.png; do
   grep -q " $path\$" <<<"$contents" || fail "missing $path"
 done
+# The configuration builder is a development tool, not part of the package.
+! grep -q " ./usr/bin/kelvane-build\$" <<<"$contents" || fail "the package installs kelvane-build"
 
 [ "$(dpkg-deb -f "$deb" Version)" = "1.8.1.2" ] || fail "version is not 1.8.1.2"
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -6,14 +6,14 @@
 
 namespace {
 
-using kelvane::jet::ColumnSpec;
+using kelvane::jet::ColumnDefinition;
 using kelvane::jet::ColumnType;
-using kelvane::jet::TableSpec;
+using kelvane::jet::TableDefinition;
 using kelvane::jet::Value;
 
 // A table shaped like konfigtree: 28 columns, Cyrillic names, a memo in every tenth row.
-TableSpec konfigtreeLike(int rowCount) {
-    TableSpec table{QStringLiteral("konfigtree"), {}, {}};
+TableDefinition konfigtreeLike(int rowCount) {
+    TableDefinition table{QStringLiteral("konfigtree"), {}, {}};
     const auto add = [&](const char* name, ColumnType type, int length = 255) {
         table.columns.push_back({QString::fromLatin1(name), type, length});
     };
@@ -68,7 +68,7 @@ TableSpec konfigtreeLike(int rowCount) {
 }
 
 void BM_WriteKonfigtree(benchmark::State& state) {
-    const std::vector<TableSpec> tables{konfigtreeLike(static_cast<int>(state.range(0)))};
+    const std::vector<TableDefinition> tables{konfigtreeLike(static_cast<int>(state.range(0)))};
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Baza.mdb"));
     for (auto _ : state) {
@@ -83,7 +83,7 @@ void BM_WriteKonfigtree(benchmark::State& state) {
 BENCHMARK(BM_WriteKonfigtree)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_WriteLongMemo(benchmark::State& state) {
-    const std::vector<TableSpec> tables{
+    const std::vector<TableDefinition> tables{
         {QStringLiteral("structura"),
          {{QStringLiteral("id"), ColumnType::Long}, {QStringLiteral("text"), ColumnType::Memo}},
          {{std::int64_t{1}, QString(static_cast<qsizetype>(state.range(0)), QChar(0x0416))}}}};

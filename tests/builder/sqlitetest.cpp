@@ -75,7 +75,7 @@ TEST(Sqlite, HoldsTheSameTablesColumnsAndRowsInOrder) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr),
               SQLITE_OK);
-    for (const jet::TableSpec& table : tables.all()) {
+    for (const jet::TableDefinition& table : tables.all()) {
         const auto columns = readColumns(db, table.name);
         ASSERT_EQ(columns.size(), table.columns.size()) << table.name.toStdString();
         for (std::size_t i = 0; i < columns.size(); ++i) {

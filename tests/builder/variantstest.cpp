@@ -10,12 +10,13 @@ using namespace kelvane::builder;
 
 namespace {
 
-std::vector<jet::TableSpec> sampleTables() {
+std::vector<jet::TableDefinition> sampleTables() {
     return buildTables(parseDescription(test::sampleDescription())).all();
 }
 
-const jet::TableSpec& table(const std::vector<jet::TableSpec>& tables, const char* name) {
-    for (const jet::TableSpec& definition : tables) {
+const jet::TableDefinition& table(const std::vector<jet::TableDefinition>& tables,
+                                  const char* name) {
+    for (const jet::TableDefinition& definition : tables) {
         if (definition.name == QLatin1String(name))
             return definition;
     }

@@ -47,7 +47,7 @@ QString runTool(const QString& program, const QStringList& arguments) {
 class JetWriterTest : public ::testing::Test {
 protected:
     QString path() const { return dir_.filePath(QStringLiteral("Baza.mdb")); }
-    ReadTable write(const TableSpec& table) {
+    ReadTable write(const TableDefinition& table) {
         writeDatabase(path(), {table});
         return test::readBack(path(), table.name);
     }
@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(JetWriterTest, IntegerLimitsThroughExport) {
-    const TableSpec table{
+    const TableDefinition table{
         QStringLiteral("numbers"),
         {{QStringLiteral("id"), ColumnType::AutoNumber},
          {QStringLiteral("b"), ColumnType::Byte},
@@ -86,7 +86,8 @@ TEST_F(JetWriterTest, TextValuesKeepEveryCharacter) {
         QString(255, QChar(0x042F)),
         text("смесь ASCII и кириллицы"),
     };
-    TableSpec table{QStringLiteral("texts"), {{QStringLiteral("t"), ColumnType::Text, 255}}, {}};
+    TableDefinition table{
+        QStringLiteral("texts"), {{QStringLiteral("t"), ColumnType::Text, 255}}, {}};
     for (const Value& value : values) {
         table.rows.push_back({value});
     }
@@ -109,7 +110,7 @@ TEST_F(JetWriterTest, MemoValuesOfEverySizeReadBackInFull) {
         countingText(3'000'000, true),  // several megabytes, stored as UCS-2
         countingText(5'000'000, false), // several megabytes, compressed
     };
-    TableSpec table{
+    TableDefinition table{
         QStringLiteral("memos"),
         {{QStringLiteral("n"), ColumnType::Long}, {QStringLiteral("m"), ColumnType::Memo}},
         {}};
@@ -129,7 +130,7 @@ TEST_F(JetWriterTest, MemoValuesOfEverySizeReadBackInFull) {
 }
 
 TEST_F(JetWriterTest, ShortMemoLeavesARowThatIsFull) {
-    TableSpec table{QStringLiteral("wide"), {}, {{}}};
+    TableDefinition table{QStringLiteral("wide"), {}, {{}}};
     for (int c = 0; c < 8; ++c) {
         table.columns.push_back({QStringLiteral("t%1").arg(c), ColumnType::Text, 250});
         table.rows[0].push_back(QString(250, QChar(0x0416)));
@@ -145,14 +146,14 @@ TEST_F(JetWriterTest, ShortMemoLeavesARowThatIsFull) {
 // A konfigtree-like table over many pages, memo pages in between, with both forms of usage map.
 TEST_F(JetWriterTest, ManyRowsComeBackInStoredOrder) {
     const int rowCount = 30000;
-    TableSpec table{QStringLiteral("konfigtree"),
-                    {{QStringLiteral("id"), ColumnType::AutoNumber},
-                     {QStringLiteral("num"), ColumnType::Long},
-                     {QStringLiteral("name"), ColumnType::Text, 255},
-                     {QStringLiteral("col1"), ColumnType::Integer},
-                     {QStringLiteral("modtext"), ColumnType::Memo},
-                     {QStringLiteral("formimage"), ColumnType::Ole}},
-                    {}};
+    TableDefinition table{QStringLiteral("konfigtree"),
+                          {{QStringLiteral("id"), ColumnType::AutoNumber},
+                           {QStringLiteral("num"), ColumnType::Long},
+                           {QStringLiteral("name"), ColumnType::Text, 255},
+                           {QStringLiteral("col1"), ColumnType::Integer},
+                           {QStringLiteral("modtext"), ColumnType::Memo},
+                           {QStringLiteral("formimage"), ColumnType::Ole}},
+                          {}};
     for (int i = 0; i < rowCount; ++i) {
         const Value memo = i % 3 == 0 ? Value(countingText(100 + i % 700, true)) : Value();
         table.rows.push_back({std::int64_t{i + 1},
@@ -183,7 +184,7 @@ TEST_F(JetWriterTest, ManyRowsComeBackInStoredOrder) {
 }
 
 TEST_F(JetWriterTest, SeveralTablesAreListedAndKeepTheirRows) {
-    const std::vector<TableSpec> tables = {
+    const std::vector<TableDefinition> tables = {
         {QStringLiteral("konfigtree"),
          {{QStringLiteral("id"), ColumnType::AutoNumber}},
          {{std::int64_t{1}}, {std::int64_t{2}}}},
@@ -209,19 +210,19 @@ TEST_F(JetWriterTest, SeveralTablesAreListedAndKeepTheirRows) {
 
 struct ErrorCase {
     const char* label;
-    TableSpec table;
+    TableDefinition table;
     const char* message; // a part of the expected message
 };
 
-std::vector<ColumnSpec> manyColumns() {
-    std::vector<ColumnSpec> columns;
+std::vector<ColumnDefinition> manyColumns() {
+    std::vector<ColumnDefinition> columns;
     for (int c = 0; c < 100; ++c) {
         columns.push_back({QStringLiteral("столбец_с_длинным_именем_%1").arg(c), ColumnType::Long});
     }
     return columns;
 }
 
-TableSpec oneValue(ColumnType type, Value value, int textLength = 255) {
+TableDefinition oneValue(ColumnType type, Value value, int textLength = 255) {
     return {QStringLiteral("t"), {{QStringLiteral("c"), type, textLength}}, {{std::move(value)}}};
 }
 

@@ -28,14 +28,14 @@ builder::Tables tinyTables() {
 }
 
 void writeJet(const QString& path, const Edit& edit) {
-    std::vector<jet::TableSpec> tables = tinyTables().all();
+    std::vector<jet::TableDefinition> tables = tinyTables().all();
     if (edit)
         edit(tables);
     builder::writeTables(path, tables, builder::Format::Jet);
 }
 
-jet::TableSpec& tableNamed(std::vector<jet::TableSpec>& tables, const QString& name) {
-    for (jet::TableSpec& table : tables)
+jet::TableDefinition& tableNamed(std::vector<jet::TableDefinition>& tables, const QString& name) {
+    for (jet::TableDefinition& table : tables)
         if (table.name == name)
             return table;
     throw std::invalid_argument("no such fixture table");

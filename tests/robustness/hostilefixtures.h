@@ -12,11 +12,11 @@ namespace kelvane::test {
 // whose module has two procedures, > "Реквизиты" (5) > "Цена" (6); root > "Документы" (7).
 builder::Tables tinyTables();
 
-using Edit = std::function<void(std::vector<jet::TableSpec>& tables)>;
+using Edit = std::function<void(std::vector<jet::TableDefinition>& tables)>;
 // Writes the tiny tables as a Jet 4.0 file at `path` after `edit` changed them.
 void writeJet(const QString& path, const Edit& edit = {});
 // The table of that name among `tables`.
-jet::TableSpec& tableNamed(std::vector<jet::TableSpec>& tables, const QString& name);
+jet::TableDefinition& tableNamed(std::vector<jet::TableDefinition>& tables, const QString& name);
 
 void writeBytes(const QString& path, const QByteArray& bytes);
 QByteArray readBytes(const QString& path);

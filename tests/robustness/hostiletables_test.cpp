@@ -20,7 +20,7 @@ namespace {
 constexpr std::size_t Roli = 2;
 constexpr std::size_t Tovary = 4;
 
-std::vector<jet::Value>& konfigRow(std::vector<jet::TableSpec>& tables, std::size_t row) {
+std::vector<jet::Value>& konfigRow(std::vector<jet::TableDefinition>& tables, std::size_t row) {
     return tableNamed(tables, QStringLiteral("konfigtree")).rows.at(row);
 }
 

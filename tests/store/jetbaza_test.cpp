@@ -19,7 +19,7 @@ using jet::Value;
 constexpr std::int64_t LongMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t LongMax = std::numeric_limits<std::int32_t>::max();
 
-jet::TableSpec konfigtree() {
+jet::TableDefinition konfigtree() {
     const std::vector<std::pair<const char*, ColumnType>> layout = {
         {"id", ColumnType::AutoNumber},       {"num", ColumnType::Long},
         {"id_parent", ColumnType::Long},      {"name", ColumnType::Text},
@@ -36,7 +36,7 @@ jet::TableSpec konfigtree() {
         {"ispolzov", ColumnType::Text},       {"indexirov", ColumnType::Text},
         {"polnotpoisk", ColumnType::Text},    {"rezimuprblok", ColumnType::Text},
     };
-    jet::TableSpec table{"konfigtree", {}, {}};
+    jet::TableDefinition table{"konfigtree", {}, {}};
     for (const auto& [name, type] : layout)
         table.columns.push_back({name, type, type == ColumnType::Text ? 255 : 0});
     const auto row = [](std::int64_t id, std::int64_t num, std::int64_t parent, Value name,
@@ -74,10 +74,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath("Baza.mdb");
-        const jet::TableSpec structura{"structura",
-                                       {{"id", ColumnType::Long}, {"tree", ColumnType::Memo}},
-                                       {{std::int64_t{1}, longTreeText()}}};
-        const jet::TableSpec prosedur{
+        const jet::TableDefinition structura{"structura",
+                                             {{"id", ColumnType::Long}, {"tree", ColumnType::Memo}},
+                                             {{std::int64_t{1}, longTreeText()}}};
+        const jet::TableDefinition prosedur{
             "prosedur",
             {{"id", ColumnType::AutoNumber},
              {"id_parent", ColumnType::Long},

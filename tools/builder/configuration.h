@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/jetwriter/jetwriter.h"
+#include "tools/jetwriter/tabledefinition.h"
 
 #include <QString>
 #include <cstdint>
@@ -36,15 +36,16 @@ Configuration parseDescription(const QString& text);
 // The three tables of a consistent Baza.mdb: konfigtree rows in pre-order (num = pre-order index,
 // id_parent = the parent's num, id = 1, 2, 3, ...), structura with the stored tree text, prosedur.
 struct Tables {
-    jet::TableSpec konfigtree;
-    jet::TableSpec structura;
-    jet::TableSpec prosedur;
-    std::vector<jet::TableSpec> all() const { return {konfigtree, structura, prosedur}; }
+    jet::TableDefinition konfigtree;
+    jet::TableDefinition structura;
+    jet::TableDefinition prosedur;
+    std::vector<jet::TableDefinition> all() const { return {konfigtree, structura, prosedur}; }
 };
 Tables buildTables(const Configuration& configuration);
 
 enum class Format { Jet, Sqlite };
 // Writes the tables as a Jet 4.0 file or as an SQLite 3 database with the same tables.
-void writeTables(const QString& path, const std::vector<jet::TableSpec>& tables, Format format);
+void writeTables(const QString& path, const std::vector<jet::TableDefinition>& tables,
+                 Format format);
 
 } // namespace kelvane::builder

@@ -56,10 +56,10 @@ public:
             fail(sqlite3_errmsg(db_.get()));
     }
 
-    void write(const jet::TableSpec& table) {
+    void write(const jet::TableDefinition& table) {
         QStringList columns;
         QStringList marks;
-        for (const jet::ColumnSpec& column : table.columns) {
+        for (const jet::ColumnDefinition& column : table.columns) {
             columns << quoted(column.name) + QLatin1Char(' ') +
                            QLatin1String(declaredType(column.type));
             marks << QStringLiteral("?");
@@ -117,11 +117,11 @@ private:
 
 } // namespace
 
-void writeSqlite(const QString& path, const std::vector<jet::TableSpec>& tables) {
+void writeSqlite(const QString& path, const std::vector<jet::TableDefinition>& tables) {
     Writer writer(path);
     writer.execute(QStringLiteral("PRAGMA journal_mode = OFF"));
     writer.execute(QStringLiteral("BEGIN"));
-    for (const jet::TableSpec& table : tables)
+    for (const jet::TableDefinition& table : tables)
         writer.write(table);
     writer.execute(QStringLiteral("COMMIT"));
     writer.close();

@@ -8,7 +8,7 @@ namespace kelvane::builder {
 
 namespace {
 
-using jet::ColumnSpec;
+using jet::ColumnDefinition;
 using jet::ColumnType;
 using jet::Value;
 
@@ -23,12 +23,12 @@ const char* const textColumnsAfterCounts[] = {"cinonim", "komment", "podsistem"}
 const char* const textColumnsAtEnd[] = {"stringtype", "ispolzov", "indexirov", "polnotpoisk",
                                         "rezimuprblok"};
 
-ColumnSpec column(const char* name, ColumnType type, int textLength = 255) {
-    return ColumnSpec{QString::fromUtf8(name), type, textLength};
+ColumnDefinition column(const char* name, ColumnType type, int textLength = 255) {
+    return ColumnDefinition{QString::fromUtf8(name), type, textLength};
 }
 
-std::vector<ColumnSpec> konfigtreeColumns() {
-    std::vector<ColumnSpec> columns{
+std::vector<ColumnDefinition> konfigtreeColumns() {
+    std::vector<ColumnDefinition> columns{
         column("id", ColumnType::AutoNumber),   column("num", ColumnType::Long),
         column("id_parent", ColumnType::Long),  column("name", ColumnType::Text),
         column("imageindex", ColumnType::Long), column("type", ColumnType::Text, 5),

@@ -47,7 +47,7 @@ WrittenTable writeRows(PageFile& file, const TableLayout& layout, std::uint32_t 
     return written;
 }
 
-std::vector<ColumnSpec> catalogColumns() {
+std::vector<ColumnDefinition> catalogColumns() {
     return {{QStringLiteral("Id"), ColumnType::Long, 255},
             {QStringLiteral("ParentId"), ColumnType::Long, 255},
             {QStringLiteral("Name"), ColumnType::Text, 255},
@@ -75,12 +75,12 @@ void DatabaseWriter::setInlineMapLimit(std::size_t bytes) {
     inlineMapLimit_ = std::min(bytes, MaxInlineMap);
 }
 
-void DatabaseWriter::write(const QString& path, const std::vector<TableSpec>& tables) const {
+void DatabaseWriter::write(const QString& path, const std::vector<TableDefinition>& tables) const {
     QSet<QString> names{CatalogName.toCaseFolded()};
     // Written tables point into layouts: room for the catalog's layout keeps them valid.
     std::vector<TableLayout> layouts;
     layouts.reserve(tables.size() + 1);
-    for (const TableSpec& table : tables) {
+    for (const TableDefinition& table : tables) {
         if (names.contains(table.name.toCaseFolded())) {
             throw Error(QStringLiteral("Таблица «%1» встречается дважды или совпадает по имени с "
                                        "системной")

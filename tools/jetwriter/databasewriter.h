@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/jetwriter/jetwriter.h"
+#include "tools/jetwriter/tabledefinition.h"
 
 #include <QString>
 #include <cstddef>
@@ -17,7 +17,7 @@ public:
 
     // Lowers the size from which usage maps move to bitmap pages.
     void setInlineMapLimit(std::size_t bytes);
-    void write(const QString& path, const std::vector<TableSpec>& tables) const;
+    void write(const QString& path, const std::vector<TableDefinition>& tables) const;
 
 private:
     std::size_t inlineMapLimit_ = MaxInlineMap;

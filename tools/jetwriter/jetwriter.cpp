@@ -4,7 +4,7 @@
 
 namespace kelvane::jet {
 
-void writeDatabase(const QString& path, const std::vector<TableSpec>& tables) {
+void writeDatabase(const QString& path, const std::vector<TableDefinition>& tables) {
     DatabaseWriter().write(path, tables);
 }
 

@@ -58,7 +58,7 @@ static void checkName(const QString& name, const QString& what) {
     }
 }
 
-TableLayout::TableLayout(const QString& tableName, const std::vector<ColumnSpec>& columns,
+TableLayout::TableLayout(const QString& tableName, const std::vector<ColumnDefinition>& columns,
                          bool system)
     : tableName_(tableName)
     , system_(system) {
@@ -73,7 +73,7 @@ TableLayout::TableLayout(const QString& tableName, const std::vector<ColumnSpec>
                         .arg(MaxColumns));
     }
     QSet<QString> names;
-    for (const ColumnSpec& definition : columns) {
+    for (const ColumnDefinition& definition : columns) {
         checkName(definition.name, QStringLiteral("столбец таблицы «%1»").arg(tableName));
         const QString folded = definition.name.toCaseFolded();
         if (names.contains(folded)) {

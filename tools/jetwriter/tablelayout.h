@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/jetwriter/jetwriter.h"
+#include "tools/jetwriter/tabledefinition.h"
 
 #include <QString>
 #include <cstdint>
@@ -10,7 +10,7 @@ namespace kelvane::jet {
 
 // Where one column lives in a row.
 struct ColumnLayout {
-    ColumnSpec definition;
+    ColumnDefinition definition;
     bool fixed = false;
     int fixedOffset = 0; // fixed columns: offset in the fixed area
     int varIndex = 0;    // variable columns: slot in the row's offset table
@@ -29,7 +29,8 @@ struct TableState {
 class TableLayout {
 public:
     // Throws kelvane::Error for a column set the writer cannot store.
-    TableLayout(const QString& tableName, const std::vector<ColumnSpec>& columns, bool system);
+    TableLayout(const QString& tableName, const std::vector<ColumnDefinition>& columns,
+                bool system);
 
     const QString& tableName() const { return tableName_; }
     const std::vector<ColumnLayout>& columns() const { return columns_; }

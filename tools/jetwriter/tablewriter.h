@@ -1,9 +1,9 @@
 #pragma once
 
-#include "tools/jetwriter/jetwriter.h"
 #include "tools/jetwriter/longvaluewriter.h"
 #include "tools/jetwriter/pagefile.h"
 #include "tools/jetwriter/pageplacer.h"
+#include "tools/jetwriter/tabledefinition.h"
 #include "tools/jetwriter/tablelayout.h"
 
 #include <cstdint>
