@@ -1,6 +1,7 @@
 #include "store/configurationloader.h"
 
 #include "store/error.h"
+#include "store/konfigcolumns.h"
 #include "store/russiancollation.h"
 #include "store/sqlstatement.h"
 
@@ -14,44 +15,21 @@ namespace {
 
 using Kind = SourceColumn::Kind;
 
-// The layout of konfigtree: column name, kind (Text stands for Text or Memo), whether it is read.
-struct LayoutColumn {
-    const char* name;
-    Kind kind;
-    bool read;
-};
-
-constexpr LayoutColumn KonfigLayout[] = {
-    {"id", Kind::Integer, true},
-    {"num", Kind::Integer, true},
-    {"id_parent", Kind::Integer, true},
-    {"name", Kind::Text, true},
-    {"imageindex", Kind::Integer, true},
-    {"type", Kind::Text, true},
-    {"formimage", Kind::Binary, false},
-    {"modtext", Kind::Text, false},
-    {"spravtext", Kind::Text, false},
-    {"col1", Kind::Integer, true},
-    {"colgraf", Kind::Integer, false},
-    {"colzhach", Kind::Integer, false},
-    {"colizmer", Kind::Integer, false},
-    {"colresur", Kind::Integer, false},
-    {"colrecv", Kind::Integer, false},
-    {"coltabl", Kind::Integer, false},
-    {"colform", Kind::Integer, false},
-    {"comacet", Kind::Integer, false},
-    {"colperer", Kind::Integer, false},
-    {"cinonim", Kind::Text, false},
-    {"komment", Kind::Text, false},
-    {"podsistem", Kind::Text, false},
-    {"imageindextype", Kind::Integer, true},
-    {"stringtype", Kind::Text, false},
-    {"ispolzov", Kind::Text, false},
-    {"indexirov", Kind::Text, false},
-    {"polnotpoisk", Kind::Text, false},
-    {"rezimuprblok", Kind::Text, false},
-};
-constexpr int KonfigColumnCount = static_cast<int>(std::size(KonfigLayout));
+// The kind a source column of the layout must have (Text stands for Text or Memo).
+Kind kindOf(konfig::Storage storage) {
+    switch (storage) {
+    case konfig::Storage::AutoNumber:
+    case konfig::Storage::Long:
+    case konfig::Storage::Integer:
+        return Kind::Integer;
+    case konfig::Storage::Text:
+    case konfig::Storage::Memo:
+        return Kind::Text;
+    case konfig::Storage::Ole:
+        break;
+    }
+    return Kind::Binary;
+}
 
 // Columns that the query texts name, so their names must match as well as their kinds.
 bool namedByQueries(const QString& name) {
@@ -143,23 +121,24 @@ ConfigurationLoader::Target ConfigurationLoader::checkKonfigtree(const QString& 
     const QString table = QStringLiteral("konfigtree");
     Target target{table, sourceTable, source_.columns(sourceTable), {}};
     const int count = static_cast<int>(target.columns.size());
-    for (int position = 0; position < KonfigColumnCount; ++position) {
-        const LayoutColumn& expected = KonfigLayout[position];
+    for (int position = 0; position < konfig::ColumnCount; ++position) {
+        const konfig::Column& expected = konfig::Columns[position];
         const QString name = QLatin1String(expected.name);
         if (position >= count)
             missingColumn(table, name, position);
         const SourceColumn& column = target.columns[static_cast<std::size_t>(position)];
         if (namedByQueries(name) && column.name.compare(name, Qt::CaseInsensitive) != 0)
             missingColumn(table, name, position);
-        if (!sameKind(expected.kind, column))
-            wrongKind(table, column.name, position, expected.kind);
+        const Kind kind = kindOf(expected.storage);
+        if (!sameKind(kind, column))
+            wrongKind(table, column.name, position, kind);
         if (expected.read)
             target.loaded.push_back(position);
     }
-    if (count > KonfigColumnCount)
+    if (count > konfig::ColumnCount)
         throw Error(QStringLiteral("В таблице konfigtree %1 столбцов, а должно быть %2")
                         .arg(count)
-                        .arg(KonfigColumnCount));
+                        .arg(konfig::ColumnCount));
     return target;
 }
 

@@ -1,3 +1,5 @@
+#include "store/konfigcolumns.h"
+#include "tools/builder/configuration.h"
 #include "tools/jetwriter/jetwriter.h"
 
 #include <QFileInfo>
@@ -6,62 +8,34 @@
 
 namespace {
 
-using kelvane::jet::ColumnDefinition;
 using kelvane::jet::ColumnType;
 using kelvane::jet::TableDefinition;
 using kelvane::jet::Value;
+namespace konfig = kelvane::konfig;
 
-// A table shaped like konfigtree: 28 columns, Cyrillic names, a memo in every tenth row.
+// Table konfigtree as the builder lays it out, with Cyrillic texts and a memo in every tenth row.
 TableDefinition konfigtreeLike(int rowCount) {
-    TableDefinition table{QStringLiteral("konfigtree"), {}, {}};
-    const auto add = [&](const char* name, ColumnType type, int length = 255) {
-        table.columns.push_back({QString::fromLatin1(name), type, length});
-    };
-    add("id", ColumnType::AutoNumber);
-    add("num", ColumnType::Long);
-    add("id_parent", ColumnType::Long);
-    add("name", ColumnType::Text);
-    add("imageindex", ColumnType::Long);
-    add("type", ColumnType::Text, 5);
-    add("formimage", ColumnType::Ole);
-    add("modtext", ColumnType::Memo);
-    add("spravtext", ColumnType::Memo);
-    add("col1", ColumnType::Integer);
-    for (const char* name : {"colgraf", "colzhach", "colizmer", "colresur", "colrecv", "coltabl",
-                             "colform", "comacet", "colperer"}) {
-        add(name, ColumnType::Integer);
-    }
-    for (const char* name : {"cinonim", "komment", "podsistem"}) {
-        add(name, ColumnType::Text);
-    }
-    add("imageindextype", ColumnType::Integer);
-    for (const char* name :
-         {"stringtype", "ispolzov", "indexirov", "polnotpoisk", "rezimuprblok"}) {
-        add(name, ColumnType::Text);
-    }
+    TableDefinition table = kelvane::builder::emptyTables().konfigtree;
     const QString module =
         QString::fromUtf8("Процедура ПриЗаписи(Отказ)\n\tКонецПроцедуры\n").repeated(12);
     for (int i = 0; i < rowCount; ++i) {
-        std::vector<Value> row;
-        row.reserve(table.columns.size());
-        row.insert(row.end(), {std::int64_t{i + 1},
-                               std::int64_t{i},
-                               std::int64_t{i / 20},
-                               QString::fromUtf8("Реквизит%1").arg(i),
-                               std::int64_t{i % 94},
-                               QString::fromUtf8("Стр"),
-                               {},
-                               i % 10 == 0 ? Value(module) : Value(),
-                               {},
-                               std::int64_t{i % 100}});
-        for (int c = 0; c < 9; ++c) {
-            row.push_back(std::int64_t{c});
-        }
-        row.insert(row.end(),
-                   {QString::fromUtf8("Синоним %1").arg(i), QString(), {}, std::int64_t{i % 40}});
-        for (int c = 0; c < 5; ++c) {
-            row.push_back(c % 2 ? Value(QString::fromUtf8("Да")) : Value());
-        }
+        std::vector<Value> row(konfig::ColumnCount);
+        row[konfig::Id] = std::int64_t{i + 1};
+        row[konfig::Num] = std::int64_t{i};
+        row[konfig::IdParent] = std::int64_t{i / 20};
+        row[konfig::Name] = QString::fromUtf8("Реквизит%1").arg(i);
+        row[konfig::ImageIndex] = std::int64_t{i % 94};
+        row[konfig::Type] = QString::fromUtf8("Стр");
+        row[konfig::ModText] = i % 10 == 0 ? Value(module) : Value();
+        row[konfig::Col1] = std::int64_t{i % 100};
+        for (int c = 0; c <= konfig::LastGroupCount - konfig::FirstGroupCount; ++c)
+            row[konfig::FirstGroupCount + c] = std::int64_t{c};
+        row[konfig::Cinonim] = QString::fromUtf8("Синоним %1").arg(i);
+        row[konfig::Cinonim + 1] = QString(); // komment
+        row[konfig::ImageIndexType] = std::int64_t{i % 40};
+        for (int c = konfig::ImageIndexType + 1; c < konfig::ColumnCount; ++c)
+            row[c] =
+                (c - konfig::ImageIndexType) % 2 == 0 ? Value(QString::fromUtf8("Да")) : Value();
         table.rows.push_back(std::move(row));
     }
     return table;

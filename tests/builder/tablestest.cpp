@@ -4,6 +4,7 @@
 #include "tools/builder/configuration.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace kelvane;
 using namespace kelvane::builder;
@@ -21,31 +22,28 @@ QString text(const jet::Value& value) {
 
 TEST(Tables, KonfigtreeHasTheTwentyEightColumnsInOrder) {
     const Tables tables = buildTables(parseDescription(test::sampleDescription()));
-    const std::pair<const char*, jet::ColumnType> expected[] = {
-        {"id", jet::ColumnType::AutoNumber},          {"num", jet::ColumnType::Long},
-        {"id_parent", jet::ColumnType::Long},         {"name", jet::ColumnType::Text},
-        {"imageindex", jet::ColumnType::Long},        {"type", jet::ColumnType::Text},
-        {"formimage", jet::ColumnType::Ole},          {"modtext", jet::ColumnType::Memo},
-        {"spravtext", jet::ColumnType::Memo},         {"col1", jet::ColumnType::Integer},
-        {"colgraf", jet::ColumnType::Integer},        {"colzhach", jet::ColumnType::Integer},
-        {"colizmer", jet::ColumnType::Integer},       {"colresur", jet::ColumnType::Integer},
-        {"colrecv", jet::ColumnType::Integer},        {"coltabl", jet::ColumnType::Integer},
-        {"colform", jet::ColumnType::Integer},        {"comacet", jet::ColumnType::Integer},
-        {"colperer", jet::ColumnType::Integer},       {"cinonim", jet::ColumnType::Text},
-        {"komment", jet::ColumnType::Text},           {"podsistem", jet::ColumnType::Text},
-        {"imageindextype", jet::ColumnType::Integer}, {"stringtype", jet::ColumnType::Text},
-        {"ispolzov", jet::ColumnType::Text},          {"indexirov", jet::ColumnType::Text},
-        {"polnotpoisk", jet::ColumnType::Text},       {"rezimuprblok", jet::ColumnType::Text},
+    const std::map<konfig::Storage, jet::ColumnType> types = {
+        {konfig::Storage::AutoNumber, jet::ColumnType::AutoNumber},
+        {konfig::Storage::Long, jet::ColumnType::Long},
+        {konfig::Storage::Integer, jet::ColumnType::Integer},
+        {konfig::Storage::Text, jet::ColumnType::Text},
+        {konfig::Storage::Memo, jet::ColumnType::Memo},
+        {konfig::Storage::Ole, jet::ColumnType::Ole},
     };
     const auto& columns = tables.konfigtree.columns;
-    ASSERT_EQ(columns.size(), std::size(expected));
+    ASSERT_EQ(columns.size(), 28u);
+    ASSERT_EQ(konfig::ColumnCount, 28);
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        EXPECT_EQ(columns[i].name, QString::fromLatin1(expected[i].first)) << i;
-        EXPECT_EQ(columns[i].type, expected[i].second) << i;
+        const konfig::Column& layout = konfig::Columns[i];
+        EXPECT_EQ(columns[i].name, QString::fromLatin1(layout.name)) << i;
+        EXPECT_EQ(columns[i].type, types.at(layout.storage)) << i;
         if (columns[i].type == jet::ColumnType::Text) {
             EXPECT_EQ(columns[i].textLength, i == konfig::Type ? 5 : 255) << i;
         }
     }
+    EXPECT_EQ(columns[konfig::Id].type, jet::ColumnType::AutoNumber);
+    EXPECT_EQ(columns[konfig::Col1].type, jet::ColumnType::Integer);
+    EXPECT_EQ(columns[konfig::ImageIndexType].type, jet::ColumnType::Integer);
     for (const auto& row : tables.konfigtree.rows)
         EXPECT_EQ(row.size(), columns.size());
 }

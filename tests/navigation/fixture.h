@@ -1,21 +1,15 @@
 #pragma once
 
+#include "tests/store/bazafixture.h"
+
 #include <QString>
 #include <QTemporaryDir>
 #include <vector>
 
 namespace kelvane::test {
 
-// One konfigtree row of a fixture; ids are 1, 2, 3, ... in the given order.
-struct KonfigRow {
-    int num;
-    int idParent;
-    QString name;
-    int imageIndex = 0;
-    int col1 = 0;
-};
-
-// A Baza.mdb (SQLite form) in a temporary folder with exactly these konfigtree rows.
+// A Baza.mdb (SQLite form) in a temporary folder with exactly these konfigtree rows and the stored
+// tree of the root alone.
 class FixtureBase {
 public:
     explicit FixtureBase(const std::vector<KonfigRow>& rows);

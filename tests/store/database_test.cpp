@@ -3,12 +3,14 @@
 #include "store/konfigcolumns.h"
 #include "store/konfigtable.h"
 #include "store/query.h"
-#include "tests/store/sqlitefixture.h"
+#include "tests/store/bazafixture.h"
+#include "tools/builder/brokenvariants.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace kelvane {
@@ -19,20 +21,20 @@ using test::ProsedurRow;
 
 // Stored order differs from num order below Справочники so that "Order by num" shows.
 const std::vector<KonfigRow> Rows = {
-    {1, 0, 0, "Конфигурация"},
-    {2, 1, 0, "Общие"},
-    {3, 2, 0, "Справочники", 0, "", std::nullopt},
-    {4, 3, 1, "Подсистемы"},
-    {5, 5, 2, "Номенклатура", 7, "Спр", 12, 3},
-    {6, 4, 2, "банки"},
-    {7, 6, 2, "Валюты"},
-    {8, 7, 2, "Clients"},
-    {9, 8, 2, "Ёлки"},
-    {10, 9, 2, "Елка"},
-    {11, 10, 2, "жильё"},
-    {12, 11, 2, std::nullopt},
-    {13, 12, 2, "1С"},
-    {14, 13, -1, "Отрицательный"},
+    {0, 0, "Конфигурация"},
+    {1, 0, "Общие"},
+    {2, 0, "Справочники", 0, std::nullopt},
+    {3, 1, "Подсистемы"},
+    {5, 2, "Номенклатура", 7, 12, "Спр", 3},
+    {4, 2, "банки"},
+    {6, 2, "Валюты"},
+    {7, 2, "Clients"},
+    {8, 2, "Ёлки"},
+    {9, 2, "Елка"},
+    {10, 2, "жильё"},
+    {11, 2, std::nullopt},
+    {12, 2, "1С"},
+    {13, -1, "Отрицательный"},
 };
 
 const std::vector<ProsedurRow> Procedures = {
@@ -205,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{jetHeader("Standard ACE DB", 2), "неподдерживаемой версии"}));
 
 struct ProblemCase {
-    QStringList statements;
+    std::function<void(std::vector<jet::TableDefinition>& tables)> damage;
     const char* table;
     const char* problem;
 };
@@ -216,7 +218,9 @@ TEST_P(TableProblemTest, KeepsTheProblemAndLoadsTheRest) {
     const ProblemCase& c = GetParam();
     QTemporaryDir dir;
     const QString path = dir.filePath("Baza.mdb");
-    test::writeSqliteFile(path, c.statements);
+    std::vector<jet::TableDefinition> tables = builder::emptyTables().all();
+    c.damage(tables);
+    builder::writeTables(path, tables, builder::Format::Sqlite);
     Database database;
     database.open(path);
     ASSERT_TRUE(database.isOpen());
@@ -239,33 +243,32 @@ TEST_P(TableProblemTest, KeepsTheProblemAndLoadsTheRest) {
     }
 }
 
+namespace broken = builder::broken;
+
 INSTANTIATE_TEST_SUITE_P(
     Problems, TableProblemTest,
     ::testing::Values(
-        ProblemCase{{test::structuraSchema(), test::prosedurSchema()},
-                    "konfigtree",
+        ProblemCase{[](auto& tables) { broken::dropTable(tables, "konfigtree"); }, "konfigtree",
                     "Таблица konfigtree не найдена в базе данных"},
-        ProblemCase{{"CREATE TABLE konfigtree (id INTEGER, num INTEGER, id_parent INTEGER, "
-                     "name TEXT)",
-                     test::structuraSchema(), test::prosedurSchema()},
-                    "konfigtree",
-                    "В таблице konfigtree нет столбца imageindex (номер 4)"},
-        ProblemCase{{QString(test::konfigtreeSchema()).replace("name VARCHAR(255)", "name INTEGER"),
-                     test::structuraSchema(), test::prosedurSchema()},
-                    "konfigtree",
-                    "Столбец konfigtree.name (номер 3) должен быть текстовым"},
-        ProblemCase{{QString(test::konfigtreeSchema()).replace("num INTEGER", "num TEXT"),
-                     test::structuraSchema(), test::prosedurSchema()},
-                    "konfigtree",
-                    "Столбец konfigtree.num (номер 1) должен быть целочисленным"},
-        ProblemCase{{test::konfigtreeSchema(), "CREATE TABLE structura (tree MEMO)",
-                     test::prosedurSchema()},
-                    "structura",
-                    "В таблице structura нет столбца с текстом дерева (номер 1)"},
-        ProblemCase{{test::konfigtreeSchema(), test::structuraSchema(),
-                     "CREATE TABLE prosedur (id INTEGER, parent INTEGER, name TEXT)"},
-                    "prosedur",
-                    "В таблице prosedur нет столбца id_parent"}));
+        ProblemCase{[](auto& tables) {
+                        for (int position = konfig::ColumnCount - 1; position > konfig::Name;
+                             --position)
+                            broken::dropColumn(tables, "konfigtree",
+                                               konfig::Columns[position].name);
+                    },
+                    "konfigtree", "В таблице konfigtree нет столбца imageindex (номер 4)"},
+        ProblemCase{[](auto& tables) {
+                        broken::retypeColumn(tables, "konfigtree", "name", jet::ColumnType::Long);
+                    },
+                    "konfigtree", "Столбец konfigtree.name (номер 3) должен быть текстовым"},
+        ProblemCase{[](auto& tables) {
+                        broken::retypeColumn(tables, "konfigtree", "num", jet::ColumnType::Text);
+                    },
+                    "konfigtree", "Столбец konfigtree.num (номер 1) должен быть целочисленным"},
+        ProblemCase{[](auto& tables) { broken::dropColumn(tables, "structura", "id"); },
+                    "structura", "В таблице structura нет столбца с текстом дерева (номер 1)"},
+        ProblemCase{[](auto& tables) { broken::dropColumn(tables, "prosedur", "id_parent"); },
+                    "prosedur", "В таблице prosedur нет столбца id_parent"}));
 
 // Everything that the file system shows about a folder: names, sizes, times and bytes.
 QStringList snapshot(const QString& folder) {

@@ -1,7 +1,7 @@
 #include "store/database.h"
 #include "store/konfigcolumns.h"
 #include "store/konfigtable.h"
-#include "tools/jetwriter/jetwriter.h"
+#include "tests/store/bazafixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,54 +13,8 @@
 namespace kelvane {
 namespace {
 
-using jet::ColumnType;
-using jet::Value;
-
-constexpr std::int64_t LongMin = std::numeric_limits<std::int32_t>::min();
-constexpr std::int64_t LongMax = std::numeric_limits<std::int32_t>::max();
-
-jet::TableDefinition konfigtree() {
-    const std::vector<std::pair<const char*, ColumnType>> layout = {
-        {"id", ColumnType::AutoNumber},       {"num", ColumnType::Long},
-        {"id_parent", ColumnType::Long},      {"name", ColumnType::Text},
-        {"imageindex", ColumnType::Long},     {"type", ColumnType::Text},
-        {"formimage", ColumnType::Ole},       {"modtext", ColumnType::Memo},
-        {"spravtext", ColumnType::Memo},      {"col1", ColumnType::Integer},
-        {"colgraf", ColumnType::Integer},     {"colzhach", ColumnType::Integer},
-        {"colizmer", ColumnType::Integer},    {"colresur", ColumnType::Integer},
-        {"colrecv", ColumnType::Integer},     {"coltabl", ColumnType::Integer},
-        {"colform", ColumnType::Integer},     {"comacet", ColumnType::Integer},
-        {"colperer", ColumnType::Integer},    {"cinonim", ColumnType::Text},
-        {"komment", ColumnType::Text},        {"podsistem", ColumnType::Text},
-        {"imageindextype", ColumnType::Byte}, {"stringtype", ColumnType::Text},
-        {"ispolzov", ColumnType::Text},       {"indexirov", ColumnType::Text},
-        {"polnotpoisk", ColumnType::Text},    {"rezimuprblok", ColumnType::Text},
-    };
-    jet::TableDefinition table{"konfigtree", {}, {}};
-    for (const auto& [name, type] : layout)
-        table.columns.push_back({name, type, type == ColumnType::Text ? 255 : 0});
-    const auto row = [](std::int64_t id, std::int64_t num, std::int64_t parent, Value name,
-                        Value col1, std::int64_t imageIndex, std::int64_t typeIndex) {
-        std::vector<Value> values(konfig::ColumnCount);
-        values[konfig::Id] = id;
-        values[konfig::Num] = num;
-        values[konfig::IdParent] = parent;
-        values[konfig::Name] = std::move(name);
-        values[konfig::ImageIndex] = imageIndex;
-        values[konfig::Type] = QString("Спр");
-        values[konfig::ModText] = QString("модуль");
-        values[konfig::Col1] = std::move(col1);
-        values[konfig::ImageIndexType] = typeIndex;
-        return values;
-    };
-    table.rows = {
-        row(1, 0, 0, QString("Конфигурация"), std::int64_t{32767}, LongMax, 255),
-        row(2, 1, 0, QString("Общие"), std::int64_t{-32768}, LongMin, 0),
-        row(3, 2, 0, QString("Справочники"), Value{}, 3, 1),
-        row(LongMax, LongMin, -1, Value{}, std::int64_t{5}, 0, 0),
-    };
-    return table;
-}
+constexpr int LongMin = std::numeric_limits<std::int32_t>::min();
+constexpr int LongMax = std::numeric_limits<std::int32_t>::max();
 
 QString longTreeText() {
     QString text;
@@ -74,20 +28,18 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath("Baza.mdb");
-        const jet::TableDefinition structura{"structura",
-                                             {{"id", ColumnType::Long}, {"tree", ColumnType::Memo}},
-                                             {{std::int64_t{1}, longTreeText()}}};
-        const jet::TableDefinition prosedur{
-            "prosedur",
-            {{"id", ColumnType::AutoNumber},
-             {"id_parent", ColumnType::Long},
-             {"modul", ColumnType::Long},
-             {"name", ColumnType::Text, 255},
-             {"text", ColumnType::Memo},
-             {"vid", ColumnType::Text, 20}},
-            {{std::int64_t{1}, std::int64_t{3}, std::int64_t{0}, QString("ПриЗаписи"),
-              QString("тело"), QString("Процедура")}}};
-        jet::writeDatabase(path, {konfigtree(), structura, prosedur});
+        const QString type = QStringLiteral("Спр");
+        builder::Tables tables = test::bazaTables(
+            {
+                {0, 0, QStringLiteral("Конфигурация"), LongMax, 32767, type, 255},
+                {1, 0, QStringLiteral("Общие"), LongMin, -32768, type, 0},
+                {2, 0, QStringLiteral("Справочники"), 3, std::nullopt, type, 1},
+                {LongMin, -1, std::nullopt, 0, 5, type, 0, LongMax},
+            },
+            longTreeText(), {{1, 3, QStringLiteral("ПриЗаписи"), QStringLiteral("Процедура")}});
+        // A byte column, to read one at its upper limit.
+        tables.konfigtree.columns[konfig::ImageIndexType].type = jet::ColumnType::Byte;
+        builder::writeTables(path, tables.all(), builder::Format::Jet);
     }
 
     QTemporaryDir dir;

@@ -2,7 +2,7 @@
 #include "store/error.h"
 #include "store/konfigcolumns.h"
 #include "store/konfigtable.h"
-#include "tests/store/sqlitefixture.h"
+#include "tests/store/bazafixture.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -10,11 +10,17 @@
 namespace kelvane {
 namespace {
 
-const std::vector<test::KonfigRow> Rows = {
-    {10, 0, 0, "Конфигурация"}, {11, 1, 0, "Общие"},      {12, 2, 0, "Справочники"},
-    {13, 3, 2, "Банки"},        {14, 4, 2, "банки"},      {15, 5, 2, "Валюты"},
-    {16, 6, 2, "Вал"},          {17, 7, 2, std::nullopt}, {18, 2, 2, "Дубль номера"},
-};
+// Ids start at 10, so that they differ from the nums.
+const std::vector<test::KonfigRow> Rows = [] {
+    std::vector<test::KonfigRow> rows = {
+        {0, 0, "Конфигурация"}, {1, 0, "Общие"},      {2, 0, "Справочники"},
+        {3, 2, "Банки"},        {4, 2, "банки"},      {5, 2, "Валюты"},
+        {6, 2, "Вал"},          {7, 2, std::nullopt}, {2, 2, "Дубль номера"},
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].id = 10 + static_cast<int>(i);
+    return rows;
+}();
 
 class KonfigTableTest : public ::testing::Test {
 protected:

@@ -1,5 +1,5 @@
 #include "store/treetext/cp1251.h"
-#include "tests/store/sqlitefixture.h"
+#include "tests/store/bazafixture.h"
 #include "tests/support/testpaths.h"
 #include "tests/treetext/nodebytes.h"
 #include "tests/treetext/qtprinters.h"

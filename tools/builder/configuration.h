@@ -42,6 +42,8 @@ struct Tables {
     std::vector<jet::TableDefinition> all() const { return {konfigtree, structura, prosedur}; }
 };
 Tables buildTables(const Configuration& configuration);
+// The same three tables with their columns and no rows, for fixtures that write rows themselves.
+Tables emptyTables();
 
 enum class Format { Jet, Sqlite };
 // Writes the tables as a Jet 4.0 file or as an SQLite 3 database with the same tables.

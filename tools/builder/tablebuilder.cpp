@@ -1,7 +1,9 @@
 #include "store/error.h"
+#include "store/konfigcolumns.h"
 #include "tools/builder/configuration.h"
 #include "tools/builder/storedtree.h"
 
+#include <iterator>
 #include <limits>
 
 namespace kelvane::builder {
@@ -12,37 +14,62 @@ using jet::ColumnDefinition;
 using jet::ColumnType;
 using jet::Value;
 
-// Count columns of konfigtree after col1 and the group whose members each one counts.
-const std::pair<const char*, const char*> countColumns[] = {
-    {"colgraf", "Графы"},    {"colzhach", "Значения"}, {"colizmer", "Измерения"},
-    {"colresur", "Ресурсы"}, {"colrecv", "Реквизиты"}, {"coltabl", "Табличные части"},
-    {"colform", "Формы"},    {"comacet", "Макеты"},    {"colperer", "Перерасчеты"},
+// The group whose members each count column counts, colgraf .. colperer in order.
+const char* const countedGroups[] = {
+    "Графы",           "Значения", "Измерения", "Ресурсы",     "Реквизиты",
+    "Табличные части", "Формы",    "Макеты",    "Перерасчеты",
 };
+static_assert(std::size(countedGroups) == konfig::LastGroupCount - konfig::FirstGroupCount + 1);
 
-const char* const textColumnsAfterCounts[] = {"cinonim", "komment", "podsistem"};
-const char* const textColumnsAtEnd[] = {"stringtype", "ispolzov", "indexirov", "polnotpoisk",
-                                        "rezimuprblok"};
+const std::vector<QString>& groupNames() {
+    static const std::vector<QString> names = [] {
+        std::vector<QString> groups;
+        for (const char* group : countedGroups)
+            groups.push_back(QString::fromUtf8(group));
+        return groups;
+    }();
+    return names;
+}
 
-ColumnDefinition column(const char* name, ColumnType type, int textLength = 255) {
-    return ColumnDefinition{QString::fromUtf8(name), type, textLength};
+ColumnType columnType(konfig::Storage storage) {
+    switch (storage) {
+    case konfig::Storage::AutoNumber:
+        return ColumnType::AutoNumber;
+    case konfig::Storage::Long:
+        return ColumnType::Long;
+    case konfig::Storage::Integer:
+        return ColumnType::Integer;
+    case konfig::Storage::Text:
+        return ColumnType::Text;
+    case konfig::Storage::Memo:
+        return ColumnType::Memo;
+    case konfig::Storage::Ole:
+        break;
+    }
+    return ColumnType::Ole;
+}
+
+ColumnDefinition column(const char* name, ColumnType type) {
+    return ColumnDefinition{QString::fromUtf8(name), type};
 }
 
 std::vector<ColumnDefinition> konfigtreeColumns() {
-    std::vector<ColumnDefinition> columns{
-        column("id", ColumnType::AutoNumber),   column("num", ColumnType::Long),
-        column("id_parent", ColumnType::Long),  column("name", ColumnType::Text),
-        column("imageindex", ColumnType::Long), column("type", ColumnType::Text, 5),
-        column("formimage", ColumnType::Ole),   column("modtext", ColumnType::Memo),
-        column("spravtext", ColumnType::Memo),  column("col1", ColumnType::Integer),
-    };
-    for (const auto& [name, group] : countColumns)
-        columns.push_back(column(name, ColumnType::Integer));
-    for (const char* name : textColumnsAfterCounts)
-        columns.push_back(column(name, ColumnType::Text));
-    columns.push_back(column("imageindextype", ColumnType::Integer));
-    for (const char* name : textColumnsAtEnd)
-        columns.push_back(column(name, ColumnType::Text));
+    std::vector<ColumnDefinition> columns;
+    for (const konfig::Column& layout : konfig::Columns) {
+        ColumnDefinition definition = column(layout.name, columnType(layout.storage));
+        if (layout.storage == konfig::Storage::Text)
+            definition.textLength = layout.textLength;
+        columns.push_back(definition);
+    }
     return columns;
+}
+
+// A konfigtree row before a node fills it: empty short texts, everything else NULL.
+std::vector<Value> emptyKonfigRow() {
+    std::vector<Value> row;
+    for (const konfig::Column& layout : konfig::Columns)
+        row.push_back(layout.storage == konfig::Storage::Text ? Value(QString()) : Value());
+    return row;
 }
 
 std::int64_t membersOf(const Node& node, const QString& group) {
@@ -75,23 +102,18 @@ public:
             throw Error(QStringLiteral("У узла «%1» %2 подчинённых: счётчик col1 не больше 32767")
                             .arg(node.name)
                             .arg(col1));
-        std::vector<Value> row;
-        row.reserve(tables_.konfigtree.columns.size());
-        row.insert(row.end(), {num + 1, num, parentNum, node.name, std::int64_t{node.imageIndex},
-                               node.type, Value{}, Value{}, Value{}, col1});
-        static const std::vector<QString> groups = [] {
-            std::vector<QString> names;
-            for (const auto& [name, group] : countColumns)
-                names.push_back(QString::fromUtf8(group));
-            return names;
-        }();
-        for (const QString& group : groups)
-            row.push_back(membersOf(node, group));
-        for (std::size_t i = 0; i < std::size(textColumnsAfterCounts); ++i)
-            row.push_back(QString());
-        row.push_back(std::int64_t{node.imageIndexType});
-        for (std::size_t i = 0; i < std::size(textColumnsAtEnd); ++i)
-            row.push_back(QString());
+        static const std::vector<Value> empty = emptyKonfigRow();
+        std::vector<Value> row = empty;
+        row[konfig::Id] = num + 1;
+        row[konfig::Num] = num;
+        row[konfig::IdParent] = parentNum;
+        row[konfig::Name] = node.name;
+        row[konfig::ImageIndex] = std::int64_t{node.imageIndex};
+        row[konfig::Type] = node.type;
+        row[konfig::Col1] = col1;
+        for (std::size_t i = 0; i < std::size(countedGroups); ++i)
+            row[konfig::FirstGroupCount + i] = membersOf(node, groupNames()[i]);
+        row[konfig::ImageIndexType] = std::int64_t{node.imageIndexType};
         tables_.konfigtree.rows.push_back(std::move(row));
 
         std::int64_t ordinal = 1;
@@ -106,12 +128,16 @@ public:
 
 private:
     static void check(const Node& node) {
-        if (node.name.size() > 255)
-            throw Error(
-                QStringLiteral("Имя узла длиннее 255 символов: «%1...»").arg(node.name.left(40)));
-        if (node.type.size() > 5)
-            throw Error(
-                QStringLiteral("Тип «%1» узла «%2» длиннее 5 символов").arg(node.type, node.name));
+        constexpr int NameLength = konfig::Columns[konfig::Name].textLength;
+        constexpr int TypeLength = konfig::Columns[konfig::Type].textLength;
+        if (node.name.size() > NameLength)
+            throw Error(QStringLiteral("Имя узла длиннее %1 символов: «%2...»")
+                            .arg(NameLength)
+                            .arg(node.name.left(40)));
+        if (node.type.size() > TypeLength)
+            throw Error(QStringLiteral("Тип «%2» узла «%3» длиннее %1 символов")
+                            .arg(TypeLength)
+                            .arg(node.type, node.name));
     }
 
     Tables& tables_;
@@ -120,7 +146,7 @@ private:
 
 } // namespace
 
-Tables buildTables(const Configuration& configuration) {
+Tables emptyTables() {
     Tables tables;
     tables.konfigtree = {QStringLiteral("konfigtree"), konfigtreeColumns(), {}};
     tables.structura = {QStringLiteral("structura"),
@@ -131,6 +157,11 @@ Tables buildTables(const Configuration& configuration) {
                         column("nomer", ColumnType::Long), column("name", ColumnType::Text),
                         column("modul", ColumnType::Text), column("vid", ColumnType::Text)},
                        {}};
+    return tables;
+}
+
+Tables buildTables(const Configuration& configuration) {
+    Tables tables = emptyTables();
     tables.konfigtree.rows.reserve(nodeCount(configuration.root));
     RowWriter(tables).write(configuration.root, 0);
     tables.structura.rows.push_back({std::int64_t{1}, storedTreeText(configuration.root)});
