@@ -27,103 +27,19 @@ namespace {
 
 using namespace kelvane::picture;
 
-// Im0..Im93 in index order; ImageList1 shows the same files at the same indexes.
-constexpr std::array<const char*, ObjectIconCount> ObjectFiles = {
-    "configuration",
-    "commonnode",
-    "subsystems",
-    "subsystem",
-    "commonmodules",
-    "commonmodule",
-    "sessionparameters",
-    "sessionparameter",
-    "roles",
-    "role",
-    "exchangeplans",
-    "exchangeplan",
-    "xdtopackage",
-    "webservice",
-    "wsreference",
-    "style",
-    "commonforms",
-    "commonform",
-    "commontemplates",
-    "commontemplate",
-    "filtercriteria",
-    "filtercriterion",
-    "eventsubscriptions",
-    "eventsubscription",
-    "scheduledjobs",
-    "scheduledjob",
-    "interfaces",
-    "interface",
-    "calculationregister",
-    "templatesgroup",
-    "commonpictures",
-    "commonpicture",
-    "xdtopackages",
-    "webservices",
-    "wsreferences",
-    "styles",
-    "template",
-    "dimensionsgroup",
-    "dimension",
-    "languages",
-    "language",
-    "constants",
-    "constant",
-    "catalogs",
-    "catalog",
-    "documents",
-    "document",
-    "resourcesgroup",
-    "resource",
-    "graphsgroup",
-    "graph",
-    "valuesgroup",
-    "documentjournals",
-    "documentjournal",
-    "enumvalue",
-    "addressingattributesgroup",
-    "enums",
-    "enum",
-    "attributesgroup",
-    "attribute",
-    "reports",
-    "report",
-    "dataprocessors",
-    "dataprocessor",
-    "chartsofcharacteristictypes",
-    "chartofcharacteristictypes",
-    "chartsofaccounts",
-    "chartofaccounts",
-    "tabularsectionsgroup",
-    "tabularsection",
-    "formsgroup",
-    "form",
-    "chartsofcalculationtypes",
-    "chartofcalculationtypes",
-    "informationregisters",
-    "informationregister",
-    "tabularsectionattribute",
-    "standardattribute",
-    "routepoint",
-    "addressingattribute",
-    "accumulationregisters",
-    "accumulationregister",
-    "accountingregisters",
-    "accountingregister",
-    "calculationregisters",
-    "businessprocesses",
-    "businessprocess",
-    "tasks",
-    "task",
-    "predefineditem",
-    "objectmodule",
-    "procedure",
-    "function",
-    "othernode",
-};
+// The artwork file of Im<index>: the picture's name in lower case. ImageList1 shows the same
+// files at the same indexes.
+const char* objectFile(int index) {
+    static const auto files = [] {
+        std::array<QByteArray, ObjectPictureCount> lower;
+        for (std::size_t i = 0; i < lower.size(); ++i)
+            lower[i] = QByteArray(ObjectPictureNames[i].data(),
+                                  static_cast<qsizetype>(ObjectPictureNames[i].size()))
+                           .toLower();
+        return lower;
+    }();
+    return files[static_cast<std::size_t>(index)].constData();
+}
 
 // ImageList1 beyond the object pictures: the two lower page tabs and the spare table picture.
 constexpr std::array<const char*, ImageList1Count - ObjectIconCount> TabFiles = {
@@ -223,7 +139,7 @@ const QImage& objectIcon(int index) {
         static const QImage none;
         return none;
     }
-    return surfacePicture(ObjectFiles[static_cast<std::size_t>(index)]);
+    return surfacePicture(objectFile(index));
 }
 
 const QImage& img1() {
@@ -247,7 +163,7 @@ QIcon imageList1(int index) {
         return {};
     }
     if (index < ObjectIconCount) {
-        return icon(ObjectFiles[static_cast<std::size_t>(index)]);
+        return icon(objectFile(index));
     }
     return icon(TabFiles[static_cast<std::size_t>(index - ObjectIconCount)]);
 }
@@ -263,7 +179,7 @@ QIcon imageList3(int index) {
         return icon("openbase");
     }
     const int object = ToolbarPictures[static_cast<std::size_t>(index)];
-    return icon(ObjectFiles[static_cast<std::size_t>(object)]);
+    return icon(objectFile(object));
 }
 
 QIcon programIcon() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "diagram/pictureindex.h"
+
 #include <QIcon>
 #include <QImage>
 
@@ -7,7 +9,7 @@ namespace kelvane::artwork {
 
 // The program's pictures, rendered once from the SVG sources compiled into the binary.
 // Every picture is a 16 x 16 QImage (Format_RGB32 on the background of its list) unless noted.
-inline constexpr int ObjectIconCount = 94; // Im0..Im93 of ImCollKonf
+inline constexpr int ObjectIconCount = picture::ObjectPictureCount; // Im0..Im93 of ImCollKonf
 inline constexpr int ImageList1Count = 97; // tab, tree and context-menu pictures
 inline constexpr int ImageList3Count = 37; // toolbar pictures
 

@@ -1,106 +1,133 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace kelvane::picture {
 
-// Indexes of the object-kind pictures Im0..Im93 (konfigtree.imageindex); ImageList1 holds the same
-// pictures at the same indexes (94 and 95 are the lower page tabs). A class and one of its members
-// sit side by side; the class indexes are the ones the context menu shows.
+// The object-kind pictures Im0..Im93 (konfigtree.imageindex) with their indexes; ImageList1 holds
+// the same pictures at the same indexes (94 and 95 are the lower page tabs). A class and one of its
+// members sit side by side; the class indexes are the ones the context menu shows. The one list of
+// them: each name is also the picture's artwork file (in lower case) and the word the builder's
+// descriptions use for it.
+// clang-format off
+#define KELVANE_OBJECT_PICTURES(X)     \
+    X(Configuration, 0)                \
+    X(CommonNode, 1)                   \
+    X(Subsystems, 2)                   \
+    X(Subsystem, 3)                    \
+    X(CommonModules, 4)                \
+    X(CommonModule, 5)                 \
+    X(SessionParameters, 6)            \
+    X(SessionParameter, 7)             \
+    X(Roles, 8)                        \
+    X(Role, 9)                         \
+    X(ExchangePlans, 10)               \
+    X(ExchangePlan, 11)                \
+    X(XdtoPackage, 12)                 \
+    X(WebService, 13)                  \
+    X(WsReference, 14)                 \
+    X(Style, 15)                       \
+    X(CommonForms, 16)                 \
+    X(CommonForm, 17)                  \
+    X(CommonTemplates, 18)             \
+    X(CommonTemplate, 19)              \
+    X(FilterCriteria, 20)              \
+    X(FilterCriterion, 21)             \
+    X(EventSubscriptions, 22)          \
+    X(EventSubscription, 23)           \
+    X(ScheduledJobs, 24)               \
+    X(ScheduledJob, 25)                \
+    X(Interfaces, 26)                  \
+    X(Interface, 27)                   \
+    X(CalculationRegister, 28)         \
+    X(TemplatesGroup, 29)              \
+    X(CommonPictures, 30)              \
+    X(CommonPicture, 31)               \
+    X(XdtoPackages, 32)                \
+    X(WebServices, 33)                 \
+    X(WsReferences, 34)                \
+    X(Styles, 35)                      \
+    X(Template, 36)                    \
+    X(DimensionsGroup, 37)             \
+    X(Dimension, 38)                   \
+    X(Languages, 39)                   \
+    X(Language, 40)                    \
+    X(Constants, 41)                   \
+    X(Constant, 42)                    \
+    X(Catalogs, 43)                    \
+    X(Catalog, 44)                     \
+    X(Documents, 45)                   \
+    X(Document, 46)                    \
+    X(ResourcesGroup, 47)              \
+    X(Resource, 48)                    \
+    X(GraphsGroup, 49)                 \
+    X(Graph, 50)                       \
+    X(ValuesGroup, 51)                 \
+    X(DocumentJournals, 52)            \
+    X(DocumentJournal, 53)             \
+    X(EnumValue, 54)                   \
+    X(AddressingAttributesGroup, 55)   \
+    X(Enums, 56)                       \
+    X(Enum, 57)                        \
+    X(AttributesGroup, 58)             \
+    X(Attribute, 59)                   \
+    X(Reports, 60)                     \
+    X(Report, 61)                      \
+    X(DataProcessors, 62)              \
+    X(DataProcessor, 63)               \
+    X(ChartsOfCharacteristicTypes, 64) \
+    X(ChartOfCharacteristicTypes, 65)  \
+    X(ChartsOfAccounts, 66)            \
+    X(ChartOfAccounts, 67)             \
+    X(TabularSectionsGroup, 68)        \
+    X(TabularSection, 69)              \
+    X(FormsGroup, 70)                  \
+    X(Form, 71)                        \
+    X(ChartsOfCalculationTypes, 72)    \
+    X(ChartOfCalculationTypes, 73)     \
+    X(InformationRegisters, 74)        \
+    X(InformationRegister, 75)         \
+    X(TabularSectionAttribute, 76)     \
+    X(StandardAttribute, 77)           \
+    X(RoutePoint, 78)                  \
+    X(AddressingAttribute, 79)         \
+    X(AccumulationRegisters, 80)       \
+    X(AccumulationRegister, 81)        \
+    X(AccountingRegisters, 82)         \
+    X(AccountingRegister, 83)          \
+    X(CalculationRegisters, 84)        \
+    X(BusinessProcesses, 85)           \
+    X(BusinessProcess, 86)             \
+    X(Tasks, 87)                       \
+    X(Task, 88)                        \
+    X(PredefinedItem, 89)              \
+    X(ObjectModule, 90)                \
+    X(Procedure, 91)                   \
+    X(Function, 92)                    \
+    X(OtherNode, 93)
+// clang-format on
+
 enum ObjectPicture : int {
-    Configuration = 0,
-    CommonNode = 1,
-    Subsystems = 2,
-    Subsystem = 3,
-    CommonModules = 4,
-    CommonModule = 5,
-    SessionParameters = 6,
-    SessionParameter = 7,
-    Roles = 8,
-    Role = 9,
-    ExchangePlans = 10,
-    ExchangePlan = 11,
-    XdtoPackage = 12,
-    WebService = 13,
-    WsReference = 14,
-    Style = 15,
-    CommonForms = 16,
-    CommonForm = 17,
-    CommonTemplates = 18,
-    CommonTemplate = 19,
-    FilterCriteria = 20,
-    FilterCriterion = 21,
-    EventSubscriptions = 22,
-    EventSubscription = 23,
-    ScheduledJobs = 24,
-    ScheduledJob = 25,
-    Interfaces = 26,
-    Interface = 27,
-    CalculationRegister = 28,
-    TemplatesGroup = 29,
-    CommonPictures = 30,
-    CommonPicture = 31,
-    XdtoPackages = 32,
-    WebServices = 33,
-    WsReferences = 34,
-    Styles = 35,
-    Template = 36,
-    DimensionsGroup = 37,
-    Dimension = 38,
-    Languages = 39,
-    Language = 40,
-    Constants = 41,
-    Constant = 42,
-    Catalogs = 43,
-    Catalog = 44,
-    Documents = 45,
-    Document = 46,
-    ResourcesGroup = 47,
-    Resource = 48,
-    GraphsGroup = 49,
-    Graph = 50,
-    ValuesGroup = 51,
-    DocumentJournals = 52,
-    DocumentJournal = 53,
-    EnumValue = 54,
-    AddressingAttributesGroup = 55,
-    Enums = 56,
-    Enum = 57,
-    AttributesGroup = 58,
-    Attribute = 59,
-    Reports = 60,
-    Report = 61,
-    DataProcessors = 62,
-    DataProcessor = 63,
-    ChartsOfCharacteristicTypes = 64,
-    ChartOfCharacteristicTypes = 65,
-    ChartsOfAccounts = 66,
-    ChartOfAccounts = 67,
-    TabularSectionsGroup = 68,
-    TabularSection = 69,
-    FormsGroup = 70,
-    Form = 71,
-    ChartsOfCalculationTypes = 72,
-    ChartOfCalculationTypes = 73,
-    InformationRegisters = 74,
-    InformationRegister = 75,
-    TabularSectionAttribute = 76,
-    StandardAttribute = 77,
-    RoutePoint = 78,
-    AddressingAttribute = 79,
-    AccumulationRegisters = 80,
-    AccumulationRegister = 81,
-    AccountingRegisters = 82,
-    AccountingRegister = 83,
-    CalculationRegisters = 84,
-    BusinessProcesses = 85,
-    BusinessProcess = 86,
-    Tasks = 87,
-    Task = 88,
-    PredefinedItem = 89,
-    ObjectModule = 90,
-    Procedure = 91,
-    Function = 92,
-    OtherNode = 93,
+#define KELVANE_PICTURE_ENUMERATOR(name, index) name = index,
+    KELVANE_OBJECT_PICTURES(KELVANE_PICTURE_ENUMERATOR)
+#undef KELVANE_PICTURE_ENUMERATOR
 };
+
+inline constexpr int ObjectPictureCount = OtherNode + 1;
+
+// The names of the object pictures by index ("Configuration", "CommonNode", ...).
+inline constexpr std::array<std::string_view, ObjectPictureCount> ObjectPictureNames = [] {
+    std::array<std::string_view, ObjectPictureCount> names{};
+#define KELVANE_PICTURE_NAME(name, index) names[index] = #name;
+    KELVANE_OBJECT_PICTURES(KELVANE_PICTURE_NAME)
+#undef KELVANE_PICTURE_NAME
+    return names;
+}();
+static_assert(std::none_of(ObjectPictureNames.begin(), ObjectPictureNames.end(),
+                           [](std::string_view name) { return name.empty(); }),
+              "every index from 0 to OtherNode has a picture");
 
 // ImageList1 entries beyond the object pictures.
 inline constexpr int CurrentDataTab = 94; // TabSheet2 "Текущие данные"

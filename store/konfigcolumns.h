@@ -25,22 +25,38 @@ struct Column {
     bool read;      // read by the program; the other columns only belong to the layout
 };
 
+// clang-format off
 inline constexpr Column Columns[] = {
-    {"id", Storage::AutoNumber, 0, true},          {"num", Storage::Long, 0, true},
-    {"id_parent", Storage::Long, 0, true},         {"name", Storage::Text, 255, true},
-    {"imageindex", Storage::Long, 0, true},        {"type", Storage::Text, 5, true},
-    {"formimage", Storage::Ole, 0, false},         {"modtext", Storage::Memo, 0, false},
-    {"spravtext", Storage::Memo, 0, false},        {"col1", Storage::Integer, 0, true},
-    {"colgraf", Storage::Integer, 0, false},       {"colzhach", Storage::Integer, 0, false},
-    {"colizmer", Storage::Integer, 0, false},      {"colresur", Storage::Integer, 0, false},
-    {"colrecv", Storage::Integer, 0, false},       {"coltabl", Storage::Integer, 0, false},
-    {"colform", Storage::Integer, 0, false},       {"comacet", Storage::Integer, 0, false},
-    {"colperer", Storage::Integer, 0, false},      {"cinonim", Storage::Text, 255, false},
-    {"komment", Storage::Text, 255, false},        {"podsistem", Storage::Text, 255, false},
-    {"imageindextype", Storage::Integer, 0, true}, {"stringtype", Storage::Text, 255, false},
-    {"ispolzov", Storage::Text, 255, false},       {"indexirov", Storage::Text, 255, false},
-    {"polnotpoisk", Storage::Text, 255, false},    {"rezimuprblok", Storage::Text, 255, false},
+    {"id", Storage::AutoNumber, 0, true},          // 0
+    {"num", Storage::Long, 0, true},               // 1
+    {"id_parent", Storage::Long, 0, true},         // 2
+    {"name", Storage::Text, 255, true},            // 3
+    {"imageindex", Storage::Long, 0, true},        // 4
+    {"type", Storage::Text, 5, true},              // 5
+    {"formimage", Storage::Ole, 0, false},         // 6
+    {"modtext", Storage::Memo, 0, false},          // 7
+    {"spravtext", Storage::Memo, 0, false},        // 8
+    {"col1", Storage::Integer, 0, true},           // 9
+    {"colgraf", Storage::Integer, 0, false},       // 10
+    {"colzhach", Storage::Integer, 0, false},      // 11
+    {"colizmer", Storage::Integer, 0, false},      // 12
+    {"colresur", Storage::Integer, 0, false},      // 13
+    {"colrecv", Storage::Integer, 0, false},       // 14
+    {"coltabl", Storage::Integer, 0, false},       // 15
+    {"colform", Storage::Integer, 0, false},       // 16
+    {"comacet", Storage::Integer, 0, false},       // 17
+    {"colperer", Storage::Integer, 0, false},      // 18
+    {"cinonim", Storage::Text, 255, false},        // 19
+    {"komment", Storage::Text, 255, false},        // 20
+    {"podsistem", Storage::Text, 255, false},      // 21
+    {"imageindextype", Storage::Integer, 0, true}, // 22
+    {"stringtype", Storage::Text, 255, false},     // 23
+    {"ispolzov", Storage::Text, 255, false},       // 24
+    {"indexirov", Storage::Text, 255, false},      // 25
+    {"polnotpoisk", Storage::Text, 255, false},    // 26
+    {"rezimuprblok", Storage::Text, 255, false},   // 27
 };
+// clang-format on
 inline constexpr int ColumnCount = static_cast<int>(std::size(Columns));
 
 // Positions of the columns in Columns.
@@ -59,6 +75,7 @@ inline constexpr int FirstGroupCount = 10;
 inline constexpr int LastGroupCount = 18;
 inline constexpr int Cinonim = 19;
 inline constexpr int ImageIndexType = 22;
+
 } // namespace konfig
 
 // Column positions of table prosedur that the program reads.

@@ -1,56 +1,33 @@
 // Reading a stored tree text of 100,000 nodes, against a loop that only decodes its hex pairs.
-#include "store/treetext/cp1251.h"
 #include "store/treetext/recordingtreeview.h"
 #include "store/treetext/stringtocomponent.h"
+#include "tools/builder/storedtree.h"
 
-#include <QtEndian>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void appendInt32(QByteArray& bytes, std::int32_t value) {
-    char le[4];
-    qToLittleEndian(value, le);
-    bytes.append(le, 4);
+using kelvane::builder::Node;
+
+Node node(const QString& name) {
+    Node result;
+    result.name = name;
+    result.imageIndex = 7;
+    return result;
 }
 
-void appendEntry(QByteArray& bytes, const QString& text, std::int32_t children) {
-    const QByteArray name = kelvane::cp1251::encode(text);
-    appendInt32(bytes, 25 + static_cast<std::int32_t>(name.size()));
-    appendInt32(bytes, 7);
-    appendInt32(bytes, 7);
-    appendInt32(bytes, -1);
-    appendInt32(bytes, -1);
-    appendInt32(bytes, 0);
-    appendInt32(bytes, children);
-    bytes.append(static_cast<char>(name.size()));
-    bytes.append(name);
-}
-
-// One root, 100 classes, 99,899 objects below them: 100,000 nodes in pre-order.
-QByteArray nodeList() {
-    QByteArray bytes;
-    appendInt32(bytes, 1);
-    appendEntry(bytes, QStringLiteral("Конфигурация"), 100);
-    for (int c = 0; c < 100; ++c) {
-        const int objects = c == 99 ? 998 : 999;
-        appendEntry(bytes, QStringLiteral("Класс %1").arg(c), objects);
-        for (int o = 0; o < objects; ++o)
-            appendEntry(bytes, QStringLiteral("Объект%1").arg(o), 0);
-    }
-    return bytes;
-}
-
-// The component text in the builder's shape: property lines, then lines of 64 hex digits.
+// One root, 100 classes, 99,899 objects below them: 100,000 nodes, stored as the builder writes
+// the component text.
 const QByteArray& storedText() {
     static const QByteArray text = [] {
-        const QByteArray block = nodeList();
-        QByteArray t = "object TreeView1: TTreeView\r\n  Left = 0\r\n  Align = alClient\r\n"
-                       "  Images = Form1.ImageList1\r\n  Items.Data = {\r\n";
-        for (qsizetype at = 0; at < block.size(); at += 32)
-            t += "    " + block.mid(at, 32).toHex().toUpper() +
-                 (at + 32 < block.size() ? "\r\n" : "}\r\n");
-        return t + "end\r\n";
+        Node root = node(QStringLiteral("Конфигурация"));
+        for (int c = 0; c < 100; ++c) {
+            Node& group = root.children.emplace_back(node(QStringLiteral("Класс %1").arg(c)));
+            const int objects = c == 99 ? 998 : 999;
+            for (int o = 0; o < objects; ++o)
+                group.children.push_back(node(QStringLiteral("Объект%1").arg(o)));
+        }
+        return kelvane::builder::storedTreeText(root).toLatin1();
     }();
     return text;
 }

@@ -3,15 +3,16 @@
 #include "store/treetext/stringtocomponent.h"
 #include "tests/treetext/nodebytes.h"
 #include "tests/treetext/qtprinters.h"
+#include "tools/builder/storedtree.h"
 
 #include <gtest/gtest.h>
 
 namespace kelvane {
 namespace {
 
+using builder::encodeNodeEntry;
+using builder::int32Bytes;
 using test::hexBlock;
-using test::int32Bytes;
-using test::nodeEntry;
 using test::treeText;
 
 // Applies the text; returns the error message, empty on success.
@@ -31,7 +32,7 @@ QStringList texts(const StoredNodes& nodes) {
     return list;
 }
 
-const QByteArray twoNodes = int32Bytes(1) + nodeEntry({"A", 1}) + nodeEntry({"BC"});
+const QByteArray twoNodes = int32Bytes(1) + encodeNodeEntry({"A", 1}) + encodeNodeEntry({"BC"});
 
 TEST(StringToComponent, StoredTreeText) {
     RecordingTreeView tree;
@@ -136,7 +137,8 @@ TEST(StringToComponent, SyntaxErrorAppliesNothing) {
 }
 
 TEST(StringToComponent, NodeListCutShortKeepsNodesRead) {
-    const QByteArray block = int32Bytes(1) + nodeEntry({"root", 2}) + nodeEntry({"a"}) + "\x01";
+    const QByteArray block =
+        int32Bytes(1) + encodeNodeEntry({"root", 2}) + encodeNodeEntry({"a"}) + "\x01";
     RecordingTreeView tree;
     EXPECT_EQ(
         apply(treeText("  Left = 0\n  Items.Data = " + hexBlock(block) + "\n  Top = 1\n"), tree),
@@ -165,8 +167,9 @@ TEST(StringToComponent, RootMustBeTheTreeView) {
 
 TEST(StringToComponent, SortTypeByText) {
     // b(z, y), a, c: sorted siblings are a, b, c with the children of b as y, z.
-    const QByteArray block = int32Bytes(3) + nodeEntry({"b", 2}) + nodeEntry({"z"}) +
-                             nodeEntry({"y"}) + nodeEntry({"a"}) + nodeEntry({"c"});
+    const QByteArray block = int32Bytes(3) + encodeNodeEntry({"b", 2}) + encodeNodeEntry({"z"}) +
+                             encodeNodeEntry({"y"}) + encodeNodeEntry({"a"}) +
+                             encodeNodeEntry({"c"});
     const QByteArray data = "  Items.Data = " + hexBlock(block) + "\n";
     struct Case {
         QByteArray lines;

@@ -4,6 +4,7 @@
 #include "store/treetext/recordingtreeview.h"
 #include "tests/treetext/nodebytes.h"
 #include "tests/treetext/qtprinters.h"
+#include "tools/builder/storedtree.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,8 @@ TEST(LoadTree, NoRowsDoesNothing) {
 }
 
 TEST(LoadTree, ReadsTheFirstRowAsWindows1251) {
-    const QByteArray block = test::int32Bytes(1) + test::nodeEntry({"\xC4\xE5\xF0\xE5\xE2\xEE"});
+    const QByteArray block =
+        builder::int32Bytes(1) + builder::encodeNodeEntry({"\xC4\xE5\xF0\xE5\xE2\xEE"});
     StructuraCursor tbstructura(
         {treeText(QStringLiteral("  Hint = 'Справочники ★ €'\n  Items.Data = ") +
                   QString::fromLatin1(test::hexBlock(block)) + "\n"),

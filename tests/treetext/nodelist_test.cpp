@@ -2,15 +2,16 @@
 #include "store/treetext/readnodelist.h"
 #include "tests/treetext/nodebytes.h"
 #include "tests/treetext/qtprinters.h"
+#include "tools/builder/storedtree.h"
 
 #include <gtest/gtest.h>
 
 namespace kelvane {
 namespace {
 
-using test::int32Bytes;
-using test::nodeEntry;
-using test::NodeEntry;
+using builder::encodeNodeEntry;
+using builder::int32Bytes;
+using builder::NodeEntry;
 
 QString errorOf(const QByteArray& block) {
     try {
@@ -59,8 +60,9 @@ TEST(ReadNodeList, ExampleBlock) {
 
 // Pre-order over two roots: R1(a(b), c), R2.
 TEST(ReadNodeList, PreOrderLinks) {
-    const QByteArray block = int32Bytes(2) + nodeEntry({"R1", 2}) + nodeEntry({"a", 1}) +
-                             nodeEntry({"b"}) + nodeEntry({"c"}) + nodeEntry({"R2"});
+    const QByteArray block = int32Bytes(2) + encodeNodeEntry({"R1", 2}) +
+                             encodeNodeEntry({"a", 1}) + encodeNodeEntry({"b"}) +
+                             encodeNodeEntry({"c"}) + encodeNodeEntry({"R2"});
     const StoredNodes nodes = ReadNodeList(block);
     ASSERT_EQ(nodes.size(), 5u);
     struct Expected {
@@ -99,7 +101,8 @@ TEST(ReadNodeList, RecordSizes) {
     };
     for (const Case& c : cases) {
         // A second root after the record shows that exactly 4 + Size bytes were consumed.
-        const QByteArray block = int32Bytes(2) + nodeEntry(c.entry) + nodeEntry({"next"});
+        const QByteArray block =
+            int32Bytes(2) + encodeNodeEntry(c.entry) + encodeNodeEntry({"next"});
         if (!c.error.isEmpty()) {
             EXPECT_EQ(errorOf(block), c.error) << c.what;
             continue;
@@ -109,24 +112,24 @@ TEST(ReadNodeList, RecordSizes) {
         EXPECT_EQ(nodes[0].text.size(), c.entry.text.size()) << c.what;
         EXPECT_EQ(nodes[1].text, "next") << c.what;
     }
-    EXPECT_EQ(ReadNodeList(int32Bytes(1) + nodeEntry({QByteArray(255, '\xC0')}))[0].text,
+    EXPECT_EQ(ReadNodeList(int32Bytes(1) + encodeNodeEntry({QByteArray(255, '\xC0')}))[0].text,
               QString(255, QChar(0x0410)));
 }
 
 TEST(ReadNodeList, CountsAndTrailingBytes) {
     EXPECT_TRUE(ReadNodeList(int32Bytes(0)).empty());
-    EXPECT_TRUE(ReadNodeList(int32Bytes(-1) + nodeEntry({"x"})).empty());
+    EXPECT_TRUE(ReadNodeList(int32Bytes(-1) + encodeNodeEntry({"x"})).empty());
     // A negative child count is a leaf: the next entry is the second root.
-    const StoredNodes nodes =
-        ReadNodeList(int32Bytes(2) + nodeEntry({"a", -5}) + nodeEntry({"b"}) + "trailing bytes");
+    const StoredNodes nodes = ReadNodeList(int32Bytes(2) + encodeNodeEntry({"a", -5}) +
+                                           encodeNodeEntry({"b"}) + "trailing bytes");
     ASSERT_EQ(nodes.size(), 2u);
     EXPECT_EQ(nodes[1].parent, -1);
     EXPECT_EQ(nodes[1].row, 1);
 }
 
 TEST(ReadNodeList, EndsEarlyKeepingWhatWasRead) {
-    const QByteArray full = int32Bytes(1) + nodeEntry({"root", 3}) + nodeEntry({"a"}) +
-                            nodeEntry({"b"}) + nodeEntry({"c"});
+    const QByteArray full = int32Bytes(1) + encodeNodeEntry({"root", 3}) + encodeNodeEntry({"a"}) +
+                            encodeNodeEntry({"b"}) + encodeNodeEntry({"c"});
     struct Case {
         qsizetype length;
         std::size_t nodesRead;
@@ -149,11 +152,11 @@ TEST(ReadNodeList, EndsEarlyKeepingWhatWasRead) {
 TEST(ReadNodeList, MillionNestedNodes) {
     constexpr int Count = 1'000'000;
     QByteArray block = int32Bytes(1);
-    const QByteArray inner = nodeEntry({"n", 1});
+    const QByteArray inner = encodeNodeEntry({"n", 1});
     block.reserve(4 + inner.size() * Count);
     for (int i = 0; i + 1 < Count; ++i)
         block += inner;
-    block += nodeEntry({"leaf"});
+    block += encodeNodeEntry({"leaf"});
     const StoredNodes nodes = ReadNodeList(block);
     ASSERT_EQ(nodes.size(), static_cast<std::size_t>(Count));
     EXPECT_EQ(nodes.front().descendants, Count - 1);

@@ -3,6 +3,7 @@
 #include "tests/support/testpaths.h"
 #include "tests/treetext/nodebytes.h"
 #include "tests/treetext/qtprinters.h"
+#include "tools/builder/storedtree.h"
 
 #include <QFile>
 #include <QProcess>
@@ -33,9 +34,10 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     return path;
 }
 
-const QByteArray block = test::int32Bytes(1) +
-                         test::nodeEntry({"\xCA\xEE\xED\xF4\xE8\xE3", 1, 0, 0, -1, -1, 0}) +
-                         test::nodeEntry({"a\tb\\", 0, 3, 4, 5, 6, 4294967295u});
+const QByteArray block =
+    builder::int32Bytes(1) +
+    builder::encodeNodeEntry({"\xCA\xEE\xED\xF4\xE8\xE3", 1, 0, 0, -1, -1, 0}) +
+    builder::encodeNodeEntry({"a\tb\\", 0, 3, 4, 5, 6, 4294967295u});
 const QByteArray expectedOutput = "0\t0\tКонфиг\t0\t0\t-1\t-1\t0\n"
                                   "1\t1\ta\\x09b\\x5c\t3\t4\t5\t6\t4294967295\n";
 
@@ -65,7 +67,7 @@ TEST(TreeTextTool, FailuresPrintTheMessage) {
         QByteArray text;
         QByteArray message;
     };
-    const QByteArray cut = test::int32Bytes(1) + test::nodeEntry({"x", 1});
+    const QByteArray cut = builder::int32Bytes(1) + builder::encodeNodeEntry({"x", 1});
     const Case cases[] = {
         {test::treeText("  Left = 1.5\n"),
          "Error reading TreeView1.Left: Invalid property value\n"},

@@ -1,6 +1,6 @@
 #include "tools/builder/storedtree.h"
 
-#include "tools/builder/cp1251.h"
+#include "store/treetext/cp1251.h"
 
 #include <QtEndian>
 #include <algorithm>
@@ -15,19 +15,27 @@ void appendInt32(QByteArray& bytes, std::int32_t value) {
     bytes.append(le, 4);
 }
 
-void appendEntry(QByteArray& bytes, const Node& node) {
-    const QByteArray text = toCp1251(node.name).left(255);
-    appendInt32(bytes, 25 + static_cast<std::int32_t>(text.size()));
-    appendInt32(bytes, node.imageIndex);
-    appendInt32(bytes, node.imageIndex);
-    appendInt32(bytes, -1);
-    appendInt32(bytes, -1);
-    appendInt32(bytes, 0);
-    appendInt32(bytes, static_cast<std::int32_t>(node.children.size()));
-    bytes.append(static_cast<char>(text.size()));
-    bytes.append(text);
+void appendNodeEntry(QByteArray& bytes, const NodeEntry& entry) {
+    const auto length = static_cast<std::int32_t>(entry.text.size());
+    appendInt32(bytes, entry.size.value_or(25 + length + entry.recordPadding));
+    appendInt32(bytes, entry.imageIndex);
+    appendInt32(bytes, entry.selectedIndex);
+    appendInt32(bytes, entry.stateIndex);
+    appendInt32(bytes, entry.overlayIndex);
+    appendInt32(bytes, static_cast<std::int32_t>(entry.data));
+    appendInt32(bytes, entry.children);
+    bytes.append(static_cast<char>(length));
+    bytes.append(entry.text);
+    bytes.append(entry.recordPadding, '\xEE');
+}
+
+void appendEntries(QByteArray& bytes, const Node& node) {
+    appendNodeEntry(bytes, {.text = cp1251::encode(node.name).left(255),
+                            .children = static_cast<std::int32_t>(node.children.size()),
+                            .imageIndex = node.imageIndex,
+                            .selectedIndex = node.imageIndex});
     for (const Node& child : node.children)
-        appendEntry(bytes, child);
+        appendEntries(bytes, child);
 }
 
 // Hex pairs of the block in lines of 32 bytes, the last line closed by '}'.
@@ -46,10 +54,22 @@ QString hexLines(const QByteArray& bytes, const QByteArray& indent) {
 
 } // namespace
 
+QByteArray int32Bytes(std::int32_t value) {
+    QByteArray bytes;
+    appendInt32(bytes, value);
+    return bytes;
+}
+
+QByteArray encodeNodeEntry(const NodeEntry& entry) {
+    QByteArray bytes;
+    appendNodeEntry(bytes, entry);
+    return bytes;
+}
+
 QByteArray encodeNodeList(const Node& root) {
     QByteArray bytes;
     appendInt32(bytes, 1);
-    appendEntry(bytes, root);
+    appendEntries(bytes, root);
     return bytes;
 }
 
