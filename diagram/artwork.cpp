@@ -8,7 +8,6 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 #include <array>
-#include <cassert>
 #include <map>
 #include <string_view>
 
@@ -134,7 +133,6 @@ QIcon icon(const char* name) {
 } // namespace
 
 const QImage& objectIcon(int index) {
-    assert(index >= 0 && index < ObjectIconCount && "callers check the range 0..93");
     if (index < 0 || index >= ObjectIconCount) {
         static const QImage none;
         return none;

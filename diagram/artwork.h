@@ -13,7 +13,7 @@ inline constexpr int ObjectIconCount = picture::ObjectPictureCount; // Im0..Im93
 inline constexpr int ImageList1Count = 97; // tab, tree and context-menu pictures
 inline constexpr int ImageList3Count = 37; // toolbar pictures
 
-const QImage& objectIcon(int index); // Im<index>, 0 <= index < 94
+const QImage& objectIcon(int index); // Im<index>, 0 <= index < 94; a null image outside
 const QImage& img1();                // Img1 of cxImageCollection2
 const QImage& img2();                // Img2
 const QImage& modulePicture();       // Image7 (17 x 16)

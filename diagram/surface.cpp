@@ -37,7 +37,7 @@ int cornerInset(int row, int height, int w, int h) {
 
 Surface::Surface()
     : image_(Size, Size, QImage::Format_RGB32)
-    , font_(surfaceFont())
+    , font_(surfaceFont().font)
     , metrics_(font_)
     , ascent_(metrics_.ascent()) {
     image_.fill(Qt::white);

@@ -1,34 +1,34 @@
 #include "diagram/surfacefont.h"
 
-#include "store/error.h"
-
-#include <QFile>
 #include <QFontDatabase>
 
 namespace kelvane {
 
 namespace {
-const char* const FontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr int PixelSize = 11;
 } // namespace
 
-QFont surfaceFont() {
-    static const QString family = [] {
-        const QString path = QString::fromLatin1(FontFile);
-        if (!QFile::exists(path))
-            throw Error(
-                QStringLiteral("Не найден шрифт диаграмм %1 (пакет fonts-dejavu-core)").arg(path));
-        const int id = QFontDatabase::addApplicationFont(path);
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (id < 0 || families.isEmpty())
-            throw Error(QStringLiteral("Не удалось загрузить шрифт диаграмм %1").arg(path));
-        return families.first();
-    }();
-    QFont font(family);
-    font.setPixelSize(PixelSize);
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
-    font.setHintingPreference(QFont::PreferFullHinting);
-    font.setKerning(false);
+SurfaceFont findSurfaceFont(const QString& family) {
+    SurfaceFont found;
+    if (QFontDatabase::hasFamily(family))
+        found.font.setFamily(family);
+    else
+        found.problem =
+            QStringLiteral("Не найден шрифт диаграмм %1 (пакет fonts-dejavu-core): надписи "
+                           "диаграмм будут выведены другим шрифтом")
+                .arg(family);
+    found.font.setPixelSize(PixelSize);
+    found.font.setStretch(QFont::Unstretched);
+    found.font.setWeight(QFont::Normal);
+    found.font.setStyle(QFont::StyleNormal);
+    found.font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
+    found.font.setHintingPreference(QFont::PreferFullHinting);
+    found.font.setKerning(false);
+    return found;
+}
+
+const SurfaceFont& surfaceFont() {
+    static const SurfaceFont font = findSurfaceFont();
     return font;
 }
 

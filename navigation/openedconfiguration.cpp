@@ -1,6 +1,7 @@
 #include "navigation/openedconfiguration.h"
 
 #include "diagram/hitregions.h"
+#include "diagram/surfacefont.h"
 #include "navigation/errorsink.h"
 #include "navigation/startup.h"
 
@@ -41,6 +42,8 @@ void OpenedConfiguration::setRoutines(DiagramRoutines routines) {
 }
 
 bool OpenedConfiguration::open(const QString& databasePath) {
+    if (const QString& fontProblem = surfaceFont().problem; !fontProblem.isEmpty())
+        sink_.showError(fontProblem);
     const bool opened = openDataObjects(databasePath, database_, adoTable1_, tbstructura_,
                                         history_.MemNavig(), sink_);
     diagrams_.hitRegions().MemKordinat().open();

@@ -31,9 +31,10 @@ public:
     OpenedConfiguration(const OpenedConfiguration&) = delete;
     OpenedConfiguration& operator=(const OpenedConfiguration&) = delete;
 
-    // Window creation: opens the connection to `databasePath`, ADOTable1 (which runs
-    // DataSource1DataChange once) and tbstructura, each failure shown and passed over; opens
-    // MemKordinat and MemNavig empty; then FormCreate. True when nothing failed.
+    // Window creation: shows a missing surface font (the diagrams are then drawn in another);
+    // opens the connection to `databasePath`, ADOTable1 (which runs DataSource1DataChange once)
+    // and tbstructura, each failure shown and passed over; opens MemKordinat and MemNavig empty;
+    // then FormCreate. True when the connection and both cursors opened.
     bool open(const QString& databasePath);
     // The first show (FormShow). `loadTree` fills the view's tree from tbstructura (LoadTree);
     // every error is shown and stops the sequence. True when it ran to its end.

@@ -32,9 +32,22 @@ Kind kindOf(konfig::Storage storage) {
 }
 
 // Columns that the query texts name, so their names must match as well as their kinds.
+constexpr const char* QueryColumns[] = {"id", "num", "id_parent", "name"};
+
 bool namedByQueries(const QString& name) {
-    return name == QLatin1String("id") || name == QLatin1String("num") ||
-           name == QLatin1String("id_parent") || name == QLatin1String("name");
+    return std::any_of(std::begin(QueryColumns), std::end(QueryColumns),
+                       [&name](const char* column) { return name == QLatin1String(column); });
+}
+
+// An empty table in place of one that failed, with the columns the query texts name: the query
+// texts over it still compile, so that the engine can tell which tables a query reads.
+void createStandIn(sqlite3* engine, const QString& table) {
+    QStringList columns;
+    for (const char* column : QueryColumns)
+        columns << QString::fromLatin1(column);
+    executeSql(
+        engine,
+        QStringLiteral("CREATE TABLE %1 (%2)").arg(table, columns.join(QLatin1String(", "))));
 }
 
 bool sameKind(Kind expected, const SourceColumn& column) {
@@ -224,6 +237,7 @@ std::map<QString, QString> ConfigurationLoader::load() {
         } catch (const Error& error) {
             executeSql(engine_, QStringLiteral("ROLLBACK TO load_table"));
             executeSql(engine_, QStringLiteral("RELEASE load_table"));
+            createStandIn(engine_, step.table);
             problems[step.table] = error.message();
         }
     }

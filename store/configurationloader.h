@@ -11,7 +11,8 @@ namespace kelvane {
 // Copies the tables konfigtree, structura and prosedur from a source file into the in-memory
 // engine, in stored order and inside one transaction, after checking their columns. Only the
 // columns that the program reads are filled; the others keep their place and stay NULL. A table
-// that fails its checks is not created and its Russian message is kept instead.
+// that fails its checks is created empty with only the columns the query texts name, and its
+// Russian message is kept.
 class ConfigurationLoader {
 public:
     ConfigurationLoader(TableSource& source, sqlite3* engine);

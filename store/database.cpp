@@ -10,10 +10,26 @@
 #include "store/sqlitereader.h"
 #include "store/sqlstatement.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace kelvane {
+
+namespace {
+
+// Notes every table that a statement being prepared reads, lowercase; allows everything.
+int noteReadTable(void* tables, int action, const char* table, const char*, const char*,
+                  const char*) {
+    if (action == SQLITE_READ && table) {
+        auto& names = *static_cast<std::vector<QString>*>(tables);
+        const QString name = QString::fromUtf8(table).toLower();
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    }
+    return SQLITE_OK;
+}
+
+} // namespace
 
 Database::Database() = default;
 
@@ -74,7 +90,14 @@ const Database::PreparedQuery& Database::prepared(const QString& sql) const {
     auto found = statements_.find(sql);
     if (found != statements_.end())
         return found->second;
-    PreparedQuery query{std::make_unique<SqlStatement>(engine_, sql), {}};
+    // The engine itself tells which tables the text reads, while it compiles it.
+    PreparedQuery query;
+    sqlite3_set_authorizer(engine_, noteReadTable, &query.tables);
+    struct AuthorizerOff {
+        sqlite3* engine;
+        ~AuthorizerOff() { sqlite3_set_authorizer(engine, nullptr, nullptr); }
+    } authorizerOff{engine_};
+    query.statement = std::make_unique<SqlStatement>(engine_, sql);
     sqlite3_stmt* stmt = query.statement->get();
     const int count = sqlite3_column_count(stmt);
     query.columns.resize(static_cast<std::size_t>(count));
@@ -91,14 +114,11 @@ const Database::PreparedQuery& Database::prepared(const QString& sql) const {
 
 ResultSet Database::query(const QString& sql, std::optional<std::int64_t> id1) const {
     requireOpen();
-    for (const auto& [table, problem] : problems_) {
-        const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(table),
-                                      QRegularExpression::CaseInsensitiveOption);
-        if (sql.contains(word))
-            throw Error(problem);
-    }
-
     const PreparedQuery& entry = prepared(sql);
+    for (const QString& table : entry.tables)
+        if (const auto problem = problems_.find(table); problem != problems_.end())
+            throw Error(problem->second);
+
     SqlStatement& statement = *entry.statement;
     sqlite3_stmt* stmt = statement.get();
     // Leaves the statement ready for its next run, also when stepping throws.

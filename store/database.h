@@ -53,12 +53,14 @@ private:
     sqlite3* engine_ = nullptr;
     std::chrono::milliseconds importTimeout_ = std::chrono::seconds(60);
     std::map<QString, QString> problems_;
-    // Prepared statements by query text, with the names and kinds of their result columns: the
+    // Prepared statements by query text, with the names and kinds of their result columns and the
+    // tables they read: the
     // routines run the same few texts over and over (the list query once per child), and
     // preparing costs more than running them.
     struct PreparedQuery {
         std::unique_ptr<SqlStatement> statement;
         std::vector<ResultSet::Column> columns; // without rows
+        std::vector<QString> tables;            // the tables it reads, as the engine names them
     };
     const PreparedQuery& prepared(const QString& sql) const;
     mutable std::unordered_map<QString, PreparedQuery> statements_;

@@ -114,12 +114,8 @@ TEST(ImageList3, ShowsTheClassPicturesOfTheToolbar) {
 }
 
 TEST(ObjectIcons, OutsideTheRangeAreEmpty) {
-#ifdef NDEBUG
     EXPECT_TRUE(objectIcon(-1).isNull());
     EXPECT_TRUE(objectIcon(ObjectIconCount).isNull());
-#else
-    GTEST_SKIP() << "debug builds assert on an index outside 0..93";
-#endif
 }
 
 TEST(ProgramIcon, ReadsAtEveryDesktopSize) {

@@ -2,8 +2,10 @@
 
 #include "diagram/color.h"
 #include "diagram/gradient.h"
+#include "diagram/surfacefont.h"
 #include "tests/diagram/pixels.h"
 
+#include <QFontInfo>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -94,6 +96,24 @@ TEST_F(SurfaceTest, TextIsTransparentAndNotAntialiased) {
         for (int x = 0; x < 200; ++x)
             colours.insert(bgrAt(surface, x, y));
     EXPECT_EQ(colours, (std::set<std::uint32_t>{0, Brush}));
+}
+
+TEST(SurfaceFont, IsDejaVuSansFromTheFontDatabase) {
+    const SurfaceFont& font = surfaceFont();
+    EXPECT_TRUE(font.problem.isEmpty()) << font.problem.toStdString();
+    const QFontInfo info(font.font);
+    EXPECT_EQ(info.family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(info.styleName(), QStringLiteral("Book"));
+    EXPECT_EQ(info.pixelSize(), 11);
+}
+
+TEST(SurfaceFont, AMissingFamilyIsReportedAndAnotherStandsIn) {
+    const SurfaceFont font = findSurfaceFont(QStringLiteral("Нет Такого Шрифта"));
+    EXPECT_TRUE(font.problem.contains(QStringLiteral("Нет Такого Шрифта")))
+        << font.problem.toStdString();
+    EXPECT_TRUE(font.problem.contains(QStringLiteral("fonts-dejavu-core")));
+    EXPECT_EQ(font.font.pixelSize(), 11);
+    EXPECT_GT(QFontMetrics(font.font).horizontalAdvance(QStringLiteral("Справочники")), 0);
 }
 
 TEST_F(SurfaceTest, TextWidthGrowsWithTheTextAndIsZeroForNothing) {

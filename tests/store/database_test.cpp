@@ -270,6 +270,40 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{[](auto& tables) { broken::dropColumn(tables, "prosedur", "id_parent"); },
                     "prosedur", "В таблице prosedur нет столбца id_parent"}));
 
+// A failed table fails exactly the queries that read it, however they read it; a text that only
+// mentions its name runs.
+TEST(TableProblem, FailsTheQueriesThatReadTheTable) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Baza.mdb");
+    std::vector<jet::TableDefinition> tables =
+        test::bazaTables({{0, 0, "prosedur"}}, "tree text", {}).all();
+    broken::dropColumn(tables, "prosedur", "id_parent");
+    builder::writeTables(path, tables, builder::Format::Sqlite);
+    Database database;
+    database.open(path);
+    const QString problem = database.tableProblem("prosedur");
+    ASSERT_FALSE(problem.isEmpty());
+
+    const char* reading[] = {
+        "SELECT count(*) FROM prosedur",
+        "SELECT * FROM konfigtree WHERE id IN (SELECT id_parent FROM Prosedur)",
+        "SELECT konfigtree.name FROM konfigtree, prosedur WHERE prosedur.id = konfigtree.id",
+    };
+    for (const char* sql : reading) {
+        SCOPED_TRACE(sql);
+        try {
+            database.query(QString::fromUtf8(sql));
+            ADD_FAILURE() << "a query over the failed table ran";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.message(), problem);
+        }
+    }
+
+    const ResultSet named =
+        database.query("SELECT * FROM konfigtree WHERE name = 'prosedur' -- not from prosedur");
+    EXPECT_EQ(named.rowCount(), 1);
+}
+
 // Everything that the file system shows about a folder: names, sizes, times and bytes.
 QStringList snapshot(const QString& folder) {
     QStringList state;
