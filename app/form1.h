@@ -20,7 +20,6 @@ class ErrorSink;
 class HistoryPage;
 class MemTableModel;
 class PalettePage;
-class ResultSetModel;
 class StoredTreeView;
 class SurfaceWidget;
 class TAboutBox;
