@@ -14,6 +14,7 @@ fail() { echo "package check failed: $*" >&2; exit 1; }
 
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/kelvane ./usr/bin/kelvane-open ./usr/bin/kelvane-treetext ./usr/bin/kelvane-render \
+            ./usr/libexec/kelvane/kelvane-reader \
             ./usr/share/applications/org.kelvane.Kelvane.desktop \
             ./usr/share/metainfo/org.kelvane.Kelvane.metainfo.xml \
             ./usr/share/icons/hicolor/scalable/apps/org.kelvane.Kelvane.svg \
@@ -27,7 +28,7 @@ done
 
 [ "$(dpkg-deb -f "$deb" Version)" = "1.8.1.2" ] || fail "version is not 1.8.1.2"
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libqt6widgets6 libqt6svg6 libmdb3 libsqlite3-0 fonts-dejavu-core qt6-qpa-plugins; do
+for dep in libqt6widgets6 libqt6svg6 libmdb3 libsqlite3-0 libseccomp2 fonts-dejavu-core qt6-qpa-plugins; do
   grep -q "$dep" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
 

@@ -204,22 +204,31 @@ void ConfigurationLoader::copy(const Target& target) {
                      });
 }
 
+std::map<QString, QStringList> ConfigurationLoader::indexedColumns() {
+    return {
+        {QStringLiteral("konfigtree"),
+         {QStringLiteral("num"), QStringLiteral("id_parent"), QStringLiteral("id")}},
+        {QStringLiteral("structura"), {}},
+        {QStringLiteral("prosedur"), {QStringLiteral("id_parent")}},
+    };
+}
+
+QString ConfigurationLoader::indexName(const QString& table, const QString& column) {
+    return table + QLatin1Char('_') + column;
+}
+
 std::map<QString, QString> ConfigurationLoader::load() {
     using Check = Target (ConfigurationLoader::*)(const QString&) const;
     struct Step {
         QString table;
         Check check;
-        QStringList indexed;
     };
     const Step steps[] = {
-        {QStringLiteral("konfigtree"),
-         &ConfigurationLoader::checkKonfigtree,
-         {QStringLiteral("num"), QStringLiteral("id_parent"), QStringLiteral("id")}},
-        {QStringLiteral("structura"), &ConfigurationLoader::checkStructura, {}},
-        {QStringLiteral("prosedur"),
-         &ConfigurationLoader::checkProsedur,
-         {QStringLiteral("id_parent")}},
+        {QStringLiteral("konfigtree"), &ConfigurationLoader::checkKonfigtree},
+        {QStringLiteral("structura"), &ConfigurationLoader::checkStructura},
+        {QStringLiteral("prosedur"), &ConfigurationLoader::checkProsedur},
     };
+    const std::map<QString, QStringList> indexed = indexedColumns();
 
     std::map<QString, QString> problems;
     executeSql(engine_, QStringLiteral("BEGIN"));
@@ -230,9 +239,10 @@ std::map<QString, QString> ConfigurationLoader::load() {
             if (!sourceTable)
                 throw Error(QStringLiteral("Таблица %1 не найдена в базе данных").arg(step.table));
             copy((this->*step.check)(*sourceTable));
-            for (const QString& column : step.indexed)
-                executeSql(engine_, QStringLiteral("CREATE INDEX %1_%2 ON %1(%3)")
-                                        .arg(step.table, column, quoteIdentifier(column)));
+            for (const QString& column : indexed.at(step.table))
+                executeSql(engine_, QStringLiteral("CREATE INDEX %1 ON %2(%3)")
+                                        .arg(indexName(step.table, column), step.table,
+                                             quoteIdentifier(column)));
             executeSql(engine_, QStringLiteral("RELEASE load_table"));
         } catch (const Error& error) {
             executeSql(engine_, QStringLiteral("ROLLBACK TO load_table"));

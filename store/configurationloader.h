@@ -2,6 +2,7 @@
 
 #include "store/tablesource.h"
 
+#include <QStringList>
 #include <map>
 
 struct sqlite3;
@@ -19,6 +20,10 @@ public:
 
     // Returns the problem of each table that did not load, keyed by its lowercase name.
     std::map<QString, QString> load();
+
+    // The tables that load() makes, each with the columns it indexes, and the indexes' names.
+    static std::map<QString, QStringList> indexedColumns();
+    static QString indexName(const QString& table, const QString& column);
 
 private:
     struct Target {

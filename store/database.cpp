@@ -5,7 +5,6 @@
 #include "store/fileformat.h"
 #include "store/isolatedimport.h"
 #include "store/jetpagecheck.h"
-#include "store/jetreader.h"
 #include "store/russiancollation.h"
 #include "store/sqlitereader.h"
 #include "store/sqlstatement.h"
@@ -45,14 +44,12 @@ void Database::open(const QString& path) {
         sqlite3_close(engine);
         throw Error(QStringLiteral("Не удалось создать рабочую базу данных в памяти"));
     }
+    auto image = std::make_unique<EngineImage>();
     try {
         registerRussianCollation(engine);
         if (format == FileFormat::Jet4) {
             checkJetPages(path);
-            problems_ = importIsolated(path, engine, importTimeout_, [&path](sqlite3* child) {
-                JetReader reader(path);
-                return ConfigurationLoader(reader, child).load();
-            });
+            problems_ = importIsolated(path, engine, importTimeout_, *image);
         } else {
             SqliteReader reader(path);
             problems_ = ConfigurationLoader(reader, engine).load();
@@ -62,6 +59,7 @@ void Database::open(const QString& path) {
         throw;
     }
     engine_ = engine;
+    image_ = std::move(image);
 }
 
 bool Database::isOpen() const {
@@ -72,6 +70,7 @@ void Database::close() {
     statements_.clear();
     sqlite3_close(engine_);
     engine_ = nullptr;
+    image_.reset();
     problems_.clear();
 }
 

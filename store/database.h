@@ -15,13 +15,14 @@ struct sqlite3;
 
 namespace kelvane {
 
+class EngineImage;
 class SqlStatement;
 
 // The connection (ADOConn): opens Baza.mdb once, read-only, and loads its three tables into an
 // in-memory SQLite database that then runs every query text of the program verbatim.
-// The file is either a Jet 4.0 database (read with libmdb, in a child process, so that a damaged
-// file cannot bring the program down) or an SQLite 3 database holding the same tables; the header
-// tells them apart. The file itself is never written.
+// The file is either a Jet 4.0 database (read with libmdb in the confined reader program, so that
+// a damaged or hostile file cannot bring the program down) or an SQLite 3 database holding the same
+// tables; the header tells them apart. The file itself is never written.
 class Database {
 public:
     Database();
@@ -51,6 +52,8 @@ private:
     void requireOpen() const;
 
     sqlite3* engine_ = nullptr;
+    // The tables of a Jet file as the reader program handed them over; engine_ reads them.
+    std::unique_ptr<EngineImage> image_;
     std::chrono::milliseconds importTimeout_ = std::chrono::seconds(60);
     std::map<QString, QString> problems_;
     // Prepared statements by query text, with the names and kinds of their result columns and the

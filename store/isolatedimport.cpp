@@ -1,317 +1,367 @@
 #include "store/isolatedimport.h"
 
+#include "store/configurationloader.h"
 #include "store/error.h"
-#include "store/russiancollation.h"
+#include "store/jetdiagnostics.h"
+#include "store/readerlimits.h"
+#include "store/readerlocation.h"
+#include "store/readerreport.h"
 #include "store/sqlstatement.h"
 
-#include <QByteArray>
-#include <QDataStream>
-#include <QIODevice>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <spawn.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KELVANE_SANITIZED_CHILD 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define KELVANE_SANITIZED_CHILD 1
-#endif
-#ifdef KELVANE_SANITIZED_CHILD
-#include <sanitizer/common_interface_defs.h>
-#endif
-
-// The child writes to the pipe: the length of a header (32 bits), the header (a QDataStream of
-// the outcome and either the message of the failure or the table problems), and for a load the
-// length of the serialised database (64 bits) followed by its bytes. The parent reads the bytes
-// straight into the buffer that the engine then takes over.
+extern char** environ;
 
 namespace kelvane {
 
 namespace {
 
 using Problems = std::map<QString, QString>;
-using Load = std::function<Problems(sqlite3*)>;
 using Clock = std::chrono::steady_clock;
 
-enum Outcome : quint8 { Loaded = 0, Failed = 1 };
-
-// Exit status of a child that ended outside its normal path (a sanitizer report, an exception
-// that is no Error, a failed write).
-constexpr int ChildFailed = 3;
-// No header of ours comes near this; a larger length means the stream is not ours.
-constexpr quint32 HeaderLimit = 64u << 20;
-constexpr int PipeSize = 1 << 20;
-
+// No report of the reader comes near this; a longer one is not the reader's.
+constexpr qsizetype ReportLimit = 1 << 20;
+constexpr qsizetype DiagnosticsLimit = 1 << 16;
 QString systemError(int code) {
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
-[[noreturn]] void damaged(const QString& path) {
-    throw Error(QStringLiteral("Файл %1 повреждён и не может быть прочитан").arg(path));
-}
-
-// A fault in the child ends the child the plain way, so that no crash handler of this process
-// (a fuzzer's, a sanitizer's) runs there and takes the child's fault for its own.
-void quietCrashes() {
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP, SIGPIPE})
-        sigaction(signal, &action, nullptr);
-#ifdef KELVANE_SANITIZED_CHILD
-    __sanitizer_set_death_callback([] { _exit(ChildFailed); });
-#endif
-}
-
-bool writeAll(int fd, const void* data, std::size_t size) {
-    const char* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t count = write(fd, bytes, size);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        bytes += count;
-        size -= static_cast<std::size_t>(count);
-    }
-    return true;
-}
-
-bool writeHeader(int fd, const QByteArray& header) {
-    const auto size = static_cast<quint32>(header.size());
-    return writeAll(fd, &size, sizeof size) &&
-           writeAll(fd, header.constData(), static_cast<std::size_t>(header.size()));
-}
-
-QByteArray failureHeader(const QString& message) {
-    QByteArray header;
-    QDataStream(&header, QIODevice::WriteOnly) << quint8(Failed) << message;
-    return header;
-}
-
-bool loadAndSend(int fd, const Load& load) {
-    sqlite3* engine = nullptr;
-    try {
-        if (sqlite3_open(":memory:", &engine) != SQLITE_OK)
-            throw Error(QStringLiteral("Не удалось создать рабочую базу данных в памяти"));
-        registerRussianCollation(engine);
-        const Problems problems = load(engine);
-        // An engine without any table has no page to serialise; give it its header page.
-        executeSql(engine, QStringLiteral("PRAGMA user_version = 1"));
-        sqlite3_int64 size = 0;
-        unsigned char* bytes = sqlite3_serialize(engine, "main", &size, 0);
-        if (!bytes)
-            throw Error(QStringLiteral("Не удалось передать прочитанные таблицы"));
-        QByteArray header;
-        QDataStream out(&header, QIODevice::WriteOnly);
-        out << quint8(Loaded) << quint32(problems.size());
-        for (const auto& [table, problem] : problems)
-            out << table << problem;
-        const auto length = static_cast<quint64>(size);
-        return writeHeader(fd, header) && writeAll(fd, &length, sizeof length) &&
-               writeAll(fd, bytes, static_cast<std::size_t>(size));
-    } catch (const Error& error) {
-        sqlite3_close(engine);
-        return writeHeader(fd, failureHeader(error.message()));
-    }
-}
-
-[[noreturn]] void runChild(int fd, const Load& load) {
-    quietCrashes();
-    bool sent = false;
-    try {
-        sent = loadAndSend(fd, load);
-    } catch (...) {
-    }
-    _exit(sent ? 0 : ChildFailed);
-}
-
-// The parent's end of the pipe, read against one deadline for the whole transfer.
-class ChildStream {
+class Descriptor {
 public:
-    enum class Result { Complete, Ended, TimedOut };
-
-    ChildStream(int fd, Clock::time_point deadline)
-        : fd_(fd)
-        , deadline_(deadline) {}
-
-    Result read(void* into, std::size_t size) {
-        char* bytes = static_cast<char*>(into);
-        while (size > 0) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now());
-            if (left.count() <= 0)
-                return Result::TimedOut;
-            pollfd waiting{fd_, POLLIN, 0};
-            const int ready = poll(&waiting, 1, static_cast<int>(left.count()));
-            if (ready < 0 && errno == EINTR)
-                continue;
-            if (ready < 0)
-                return Result::Ended;
-            if (ready == 0)
-                continue;
-            const ssize_t count = ::read(fd_, bytes, size);
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count <= 0)
-                return Result::Ended;
-            bytes += count;
-            size -= static_cast<std::size_t>(count);
-        }
-        return Result::Complete;
+    explicit Descriptor(int fd = -1)
+        : fd_(fd) {}
+    ~Descriptor() { reset(); }
+    Descriptor(Descriptor&& other) noexcept
+        : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        reset();
+        fd_ = std::exchange(other.fd_, -1);
+        return *this;
     }
 
-private:
-    int fd_;
-    Clock::time_point deadline_;
-};
-
-int waitFor(pid_t child) {
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0)
-        if (errno != EINTR)
-            return -1;
-    return status;
-}
-
-bool exitedWell(int status) {
-    return status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// The child's side of one import as the parent receives it; the child is always reaped.
-class ChildImport {
-public:
-    ChildImport(const QString& path, pid_t child, int fd, std::chrono::milliseconds timeout)
-        : path_(path)
-        , child_(child)
-        , fd_(fd)
-        , timeout_(timeout)
-        , stream_(fd, Clock::now() + timeout) {}
-
-    ~ChildImport() {
+    int get() const { return fd_; }
+    void reset() {
         if (fd_ >= 0)
             close(fd_);
-        if (child_ > 0) {
-            kill(child_, SIGKILL);
-            waitFor(child_);
-        }
-    }
-    ChildImport(const ChildImport&) = delete;
-    ChildImport& operator=(const ChildImport&) = delete;
-
-    void read(void* into, std::size_t size) {
-        const ChildStream::Result result = stream_.read(into, size);
-        if (result == ChildStream::Result::TimedOut)
-            throw Error(
-                QStringLiteral("Файл %1 повреждён и не может быть прочитан: чтение не "
-                               "закончилось за %2 с")
-                    .arg(path_)
-                    .arg(std::chrono::duration_cast<std::chrono::seconds>(timeout_).count()));
-        if (result == ChildStream::Result::Ended)
-            damaged(path_);
-    }
-
-    // Waits for the child to end; true when it ended well.
-    bool finish() {
-        close(fd_);
         fd_ = -1;
-        const int status = waitFor(child_);
-        child_ = -1;
-        return exitedWell(status);
     }
 
 private:
-    QString path_;
-    pid_t child_;
     int fd_;
-    std::chrono::milliseconds timeout_;
-    ChildStream stream_;
 };
 
-// An engine buffer that is freed unless the engine took it over.
-struct EngineBuffer {
-    ~EngineBuffer() { sqlite3_free(bytes); }
-    unsigned char* bytes = nullptr;
+// The reader's descriptors 0 to 3 are set from these by dup2; above them, none is the target of
+// another, and dup2 clears their close-on-exec flag in the reader only.
+Descriptor aboveStandard(int fd, const QString& path) {
+    if (fd < 0)
+        throw Error(
+            QStringLiteral("Не удалось начать чтение файла %1: %2").arg(path, systemError(errno)));
+    const int moved = fcntl(fd, F_DUPFD_CLOEXEC, 10);
+    const int code = errno;
+    close(fd);
+    if (moved < 0)
+        throw Error(
+            QStringLiteral("Не удалось начать чтение файла %1: %2").arg(path, systemError(code)));
+    return Descriptor(moved);
+}
+
+Descriptor memoryFile(const char* name, std::uint64_t size, const QString& path) {
+    Descriptor file = aboveStandard(memfd_create(name, MFD_CLOEXEC | MFD_ALLOW_SEALING), path);
+    if (ftruncate(file.get(), static_cast<off_t>(size)) != 0)
+        throw Error(
+            QStringLiteral("Не удалось начать чтение файла %1: %2").arg(path, systemError(errno)));
+    return file;
+}
+
+QByteArray readAt(int fd, qsizetype limit) {
+    QByteArray bytes(limit, Qt::Uninitialized);
+    const ssize_t count = pread(fd, bytes.data(), static_cast<std::size_t>(limit), 0);
+    bytes.truncate(count > 0 ? static_cast<qsizetype>(count) : 0);
+    return bytes;
+}
+
+// The reader program as it runs: started with its descriptors, always killed and reaped.
+class ReaderProcess {
+public:
+    ReaderProcess(const QString& path, int image, int diagnostics) {
+        int pipe[2];
+        if (pipe2(pipe, O_CLOEXEC) != 0)
+            throw Error(QStringLiteral("Не удалось начать чтение файла %1: %2")
+                            .arg(path, systemError(errno)));
+        report_ = aboveStandard(pipe[0], path);
+        const Descriptor output = aboveStandard(pipe[1], path);
+
+        const QByteArray program = QFile::encodeName(readerProgramPath());
+        const QByteArray file = QFile::encodeName(path);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, output.get(), STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, diagnostics, STDERR_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, image, ImageDescriptor);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        // The reader starts with no signal blocked or ignored: its limits end it by signals.
+        sigset_t set;
+        sigemptyset(&set);
+        posix_spawnattr_setsigmask(&attributes, &set);
+        sigfillset(&set);
+        posix_spawnattr_setsigdefault(&attributes, &set);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        char* arguments[] = {const_cast<char*>(program.constData()),
+                             const_cast<char*>(file.constData()), nullptr};
+        const int code =
+            posix_spawn(&pid_, program.constData(), &actions, &attributes, arguments, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+        if (code != 0) {
+            pid_ = -1;
+            throw Error(QStringLiteral("Не удалось запустить программу чтения %1 для файла %2: %3")
+                            .arg(QFile::decodeName(program), path, systemError(code)));
+        }
+        // A descriptor that becomes readable when the reader ends; the glibc of Debian 12 declares
+        // pidfd_open() without C linkage, so the call is made directly.
+        process_ = Descriptor(static_cast<int>(syscall(SYS_pidfd_open, pid_, 0)));
+    }
+
+    ~ReaderProcess() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitFor();
+        }
+    }
+    ReaderProcess(const ReaderProcess&) = delete;
+    ReaderProcess& operator=(const ReaderProcess&) = delete;
+
+    // Reads the report until the reader closes it and waits for the reader to end. False when
+    // the deadline passed first (the reader is killed then) or the report is too long.
+    bool finish(Clock::time_point deadline) {
+        QByteArray chunk(1 << 16, Qt::Uninitialized);
+        bool reportOpen = true;
+        while (reportOpen || status_ < 0) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            if (left.count() <= 0)
+                return false;
+            pollfd waiting[2] = {{reportOpen ? report_.get() : -1, POLLIN, 0},
+                                 {status_ < 0 ? process_.get() : -1, POLLIN, 0}};
+            // Without a process descriptor, the end of the report stands for the end of the
+            // reader, which is then reaped without a deadline.
+            if (!reportOpen && process_.get() < 0 && status_ < 0) {
+                waitFor();
+                break;
+            }
+            const int ready = poll(waiting, 2, static_cast<int>(left.count()));
+            if (ready < 0 && errno != EINTR)
+                return false;
+            if (waiting[0].revents != 0) {
+                const ssize_t count = read(report_.get(), chunk.data(), chunk.size());
+                if (count > 0)
+                    report.append(chunk.constData(), count);
+                else if (count == 0 || errno != EINTR)
+                    reportOpen = false;
+                if (report.size() > ReportLimit)
+                    return false;
+            }
+            if (waiting[1].revents != 0 && status_ < 0)
+                waitFor();
+        }
+        return true;
+    }
+
+    int status() const { return status_; }
+
+    QByteArray report;
+
+private:
+    void waitFor() {
+        int status = 0;
+        while (waitpid(pid_, &status, 0) < 0)
+            if (errno != EINTR) {
+                status = 0;
+                break;
+            }
+        status_ = status;
+        pid_ = -1;
+    }
+
+    pid_t pid_ = -1;
+    int status_ = -1;
+    Descriptor report_;
+    Descriptor process_;
 };
+
+std::uint32_t bigEndian(const unsigned char* bytes, int count) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i)
+        value = value << 8 | bytes[i];
+    return value;
+}
+
+// The image is an SQLite database of whole pages, as long as its header says.
+bool wellFormedImage(const unsigned char* data, std::size_t size) {
+    static constexpr char Magic[] = "SQLite format 3";
+    if (size < 512 || std::memcmp(data, Magic, sizeof Magic) != 0)
+        return false;
+    std::uint32_t pageSize = bigEndian(data + 16, 2);
+    if (pageSize == 1)
+        pageSize = 65536;
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)
+        return false;
+    return size % pageSize == 0 && std::uint64_t{bigEndian(data + 28, 4)} * pageSize == size;
+}
+
+// The engine holds the tables and indexes that the loader makes and nothing else, and the tables
+// that the reader passed over are not there.
+bool expectedSchema(sqlite3* engine, const Problems& problems) {
+    const std::map<QString, QStringList> indexed = ConfigurationLoader::indexedColumns();
+    QStringList tables;
+    SqlStatement schema(engine, QStringLiteral("SELECT type, name, tbl_name FROM sqlite_schema"));
+    while (schema.step()) {
+        const auto text = [&](int column) {
+            return QString::fromUtf8(
+                reinterpret_cast<const char*>(sqlite3_column_text(schema.get(), column)));
+        };
+        const QString type = text(0);
+        const QString name = text(1);
+        const auto table = indexed.find(text(2));
+        if (table == indexed.end())
+            return false;
+        if (type == QLatin1String("table") && name == table->first && !tables.contains(name)) {
+            tables << name;
+            continue;
+        }
+        const bool index =
+            type == QLatin1String("index") &&
+            std::any_of(table->second.begin(), table->second.end(), [&](const QString& column) {
+                return name == ConfigurationLoader::indexName(table->first, column);
+            });
+        if (!index)
+            return false;
+    }
+    for (const auto& [table, columns] : indexed)
+        if (tables.contains(table) == problems.contains(table))
+            return false;
+    return problems.size() + static_cast<std::size_t>(tables.size()) == indexed.size();
+}
 
 } // namespace
 
+EngineImage::~EngineImage() {
+    if (data_)
+        munmap(data_, size_);
+}
+
+void EngineImage::map(int descriptor, std::size_t size) {
+    void* data = mmap(nullptr, size, PROT_READ, MAP_SHARED, descriptor, 0);
+    if (data == MAP_FAILED)
+        throw Error(
+            QStringLiteral("Не удалось отобразить таблицы в память: %1").arg(systemError(errno)));
+    data_ = data;
+    size_ = size;
+}
+
 Problems importIsolated(const QString& path, sqlite3* engine, std::chrono::milliseconds timeout,
-                        const Load& load) {
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0)
-        throw Error(
-            QStringLiteral("Не удалось начать чтение файла %1: %2").arg(path, systemError(errno)));
-    fcntl(fds[1], F_SETPIPE_SZ, PipeSize);
-    const pid_t child = fork();
-    if (child < 0) {
-        const int code = errno;
-        close(fds[0]);
-        close(fds[1]);
-        throw Error(
-            QStringLiteral("Не удалось начать чтение файла %1: %2").arg(path, systemError(code)));
-    }
-    if (child == 0) {
-        close(fds[0]);
-        runChild(fds[1], load);
-    }
-    close(fds[1]);
-    ChildImport import(path, child, fds[0], timeout);
+                        EngineImage& image) {
+    const ReaderLimits limits = readerLimits(static_cast<std::uint64_t>(QFileInfo(path).size()));
+    const Descriptor region = memoryFile("kelvane-tables", limits.imageBytes, path);
+    const Descriptor diagnostics = memoryFile("kelvane-reader-diagnostics", 0, path);
+    ReaderProcess reader(path, region.get(), diagnostics.get());
+    const bool finished = reader.finish(Clock::now() + timeout);
+    const QByteArray lines = readAt(diagnostics.get(), DiagnosticsLimit);
+    const QString where = describeJetDiagnostics(lines);
+    const QString located = where.isEmpty() ? QString() : QStringLiteral("; ") + where;
+    if (!finished)
+        throw Error(QStringLiteral(
+                        "Файл %1 повреждён и не может быть прочитан: чтение не закончилось за %2 с")
+                        .arg(path)
+                        .arg(std::chrono::duration_cast<std::chrono::seconds>(timeout).count()));
 
-    quint32 headerSize = 0;
-    import.read(&headerSize, sizeof headerSize);
-    if (headerSize > HeaderLimit)
-        damaged(path);
-    QByteArray header(static_cast<qsizetype>(headerSize), Qt::Uninitialized);
-    import.read(header.data(), headerSize);
-    QDataStream in(header);
-    quint8 outcome = 0;
-    in >> outcome;
-    if (outcome == Failed) {
-        QString message;
-        in >> message;
-        if (!import.finish() || in.status() != QDataStream::Ok)
-            damaged(path);
-        throw Error(message);
+    const int status = reader.status();
+    const auto outOfMemory = [&] {
+        return Error(QStringLiteral("Недостаточно памяти для чтения файла %1: программе чтения "
+                                    "отведено %2 МиБ")
+                         .arg(path)
+                         .arg(limits.dataBytes >> 20));
+    };
+    if (WIFSIGNALED(status)) {
+        const int signal = WTERMSIG(status);
+        if (signal == SIGSYS)
+            throw Error(QStringLiteral("Чтение файла %1 остановлено: программа чтения попыталась "
+                                       "выйти за отведённые ей права (файл, вероятно, составлен "
+                                       "со злым умыслом)")
+                            .arg(path));
+        if (signal == SIGXCPU || signal == SIGKILL)
+            throw Error(QStringLiteral("Чтение файла %1 остановлено: оно заняло больше %2 с "
+                                       "процессорного времени")
+                            .arg(path)
+                            .arg(limits.cpuSeconds));
+        if (signal == SIGXFSZ)
+            throw Error(QStringLiteral("Файл %1 повреждён: библиотека чтения выдала о нём "
+                                       "слишком много сообщений%2")
+                            .arg(path, located));
+        if (diagnosticsTellOutOfMemory(lines))
+            throw outOfMemory();
+        throw Error(QStringLiteral("Файл %1 повреждён: программа чтения завершилась аварийно "
+                                   "(сигнал %2)%3")
+                        .arg(path)
+                        .arg(signal)
+                        .arg(located));
     }
-    quint32 count = 0;
-    in >> count;
-    Problems problems;
-    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        QString table;
-        QString problem;
-        in >> table >> problem;
-        problems[table] = problem;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == ReaderOutOfMemory)
+        throw outOfMemory();
+    const Error malformed(
+        QStringLiteral("Программа чтения передала таблицы файла %1 в искажённом виде").arg(path));
+    const bool exitedWell = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const std::optional<ReaderReport> report = decodeReaderReport(reader.report);
+    if (exitedWell && !report)
+        throw malformed;
+    if (!exitedWell)
+        throw Error(QStringLiteral("Файл %1 повреждён: программа чтения завершилась, не передав "
+                                   "таблиц (код %2)%3")
+                        .arg(path)
+                        .arg(WIFEXITED(status) ? WEXITSTATUS(status) : -1)
+                        .arg(located));
+    if (!report->loaded)
+        throw Error(report->message);
+    if (report->imageSize == 0 || report->imageSize > limits.imageBytes)
+        throw malformed;
+    // The reader has ended; nothing can change the image any more once it is sealed.
+    if (ftruncate(region.get(), static_cast<off_t>(report->imageSize)) != 0 ||
+        fcntl(region.get(), F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE) != 0)
+        throw malformed;
+    image.map(region.get(), static_cast<std::size_t>(report->imageSize));
+    if (!wellFormedImage(image.data(), image.size()))
+        throw malformed;
+    sqlite3_db_config(engine, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    const auto size = static_cast<sqlite3_int64>(image.size());
+    if (sqlite3_deserialize(engine, "main", const_cast<unsigned char*>(image.data()), size, size,
+                            SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
+        throw malformed;
+    bool expected = false;
+    try {
+        // Pages are read in place from the mapping instead of being copied into the page cache.
+        executeSql(engine, QStringLiteral("PRAGMA mmap_size = %1").arg(size));
+        expected = expectedSchema(engine, report->problems);
+    } catch (const Error&) {
     }
-    if (outcome != Loaded || in.status() != QDataStream::Ok || !in.atEnd())
-        damaged(path);
-
-    quint64 size = 0;
-    import.read(&size, sizeof size);
-    EngineBuffer buffer;
-    buffer.bytes = static_cast<unsigned char*>(sqlite3_malloc64(size));
-    if (!buffer.bytes)
-        throw Error(QStringLiteral("Недостаточно памяти для таблиц файла %1").arg(path));
-    import.read(buffer.bytes, size);
-    if (!import.finish())
-        damaged(path);
-
-    const auto length = static_cast<sqlite3_int64>(size);
-    const int result =
-        sqlite3_deserialize(engine, "main", std::exchange(buffer.bytes, nullptr), length, length,
-                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
-    if (result != SQLITE_OK)
-        throw Error(QStringLiteral("Не удалось принять таблицы файла %1: %2")
-                        .arg(path, QString::fromUtf8(sqlite3_errmsg(engine))));
-    return problems;
+    if (!expected)
+        throw malformed;
+    return report->problems;
 }
 
 } // namespace kelvane

@@ -2,21 +2,39 @@
 
 #include <QString>
 #include <chrono>
-#include <functional>
+#include <cstddef>
 #include <map>
 
 struct sqlite3;
 
 namespace kelvane {
 
-// Runs an import that fills an in-memory engine in a child process and moves the result into
-// `engine` (an open, empty in-memory connection) of this process. A reader of a damaged file may
-// crash, overrun its buffers or loop for ever: the child dies, or is killed after `timeout`, and
-// this process only sees an Error naming `path`. `load` runs in the child on a fresh in-memory
-// engine with the Russian collation registered and returns the problems of the tables it
-// passed over; an Error it throws comes back with its message.
-std::map<QString, QString>
-importIsolated(const QString& path, sqlite3* engine, std::chrono::milliseconds timeout,
-               const std::function<std::map<QString, QString>(sqlite3* engine)>& load);
+// The engine image that the reader program wrote, mapped read-only into this process. It must
+// outlive every connection that reads it.
+class EngineImage {
+public:
+    EngineImage() = default;
+    ~EngineImage();
+    EngineImage(const EngineImage&) = delete;
+    EngineImage& operator=(const EngineImage&) = delete;
+
+    void map(int descriptor, std::size_t size);
+    const unsigned char* data() const { return static_cast<const unsigned char*>(data_); }
+    std::size_t size() const { return size_; }
+
+private:
+    void* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+// Reads the Jet file `path` in the reader program (kelvane-reader, started afresh for the file,
+// confined), which writes the tables into a shared memory region; checks what it hands over and
+// opens it read-only in `engine` (an open connection with the Russian collation), without a copy,
+// mapped into `image`. Whatever the file makes the reader do (crash, run out of its memory or
+// processor time, hang past `timeout`, break its confinement, hand over something malformed),
+// this process only sees an Error naming `path`. Returns the problems of the tables that the
+// reader passed over.
+std::map<QString, QString> importIsolated(const QString& path, sqlite3* engine,
+                                          std::chrono::milliseconds timeout, EngineImage& image);
 
 } // namespace kelvane

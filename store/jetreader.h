@@ -7,8 +7,9 @@
 
 namespace kelvane {
 
-// Reads the user tables of a Jet 4.0 file with libmdb, read-only. The catalog is read once and
-// every table is opened from its catalog entry. Integers come as integers, Text as UTF-8, and
+// Reads the user tables of a Jet 4.0 file with libmdb, read-only. Constructing it opens the file
+// and reads only its fixed header page; the catalog is read once, on first use, and every table
+// is opened from its catalog entry. Integers come as integers, Text as UTF-8, and
 // Memo values whole whatever their length (read through the long-value pages and decoded here,
 // so that nothing is cut at the library's bind size).
 class JetReader : public TableSource {

@@ -2,37 +2,60 @@
 
 namespace kelvane {
 
-QString decodeJetText(const QByteArray& stored) {
+namespace {
+
+// Calls `unit` with each UTF-16 code unit of a stored text value.
+template <typename Unit> void forEachUnit(const QByteArray& stored, Unit unit) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(stored.constData());
     const qsizetype size = stored.size();
-    QString text;
     if (size >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
-        text.resize(size);
-        QChar* out = text.data();
-        qsizetype length = 0;
         bool compressed = true;
         for (qsizetype i = 2; i < size;) {
             if (bytes[i] == 0x00) {
                 compressed = !compressed;
                 ++i;
             } else if (compressed) {
-                out[length++] = QChar(bytes[i]);
+                unit(char16_t{bytes[i]});
                 ++i;
             } else {
                 if (i + 1 >= size)
                     break;
-                out[length++] = QChar(static_cast<char16_t>(bytes[i] | bytes[i + 1] << 8));
+                unit(static_cast<char16_t>(bytes[i] | bytes[i + 1] << 8));
                 i += 2;
             }
         }
-        text.truncate(length);
-        return text;
+        return;
     }
-    text.resize(size / 2);
-    QChar* out = text.data();
-    for (qsizetype i = 0; i < size / 2; ++i)
-        out[i] = QChar(static_cast<char16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8));
+    for (qsizetype i = 0; i + 1 < size; i += 2)
+        unit(static_cast<char16_t>(bytes[i] | bytes[i + 1] << 8));
+}
+
+} // namespace
+
+QString decodeJetText(const QByteArray& stored) {
+    QString text;
+    text.reserve(stored.size());
+    forEachUnit(stored, [&](char16_t unit) { text.append(QChar(unit)); });
     return text;
+}
+
+QByteArray decodeJetTextToUtf8(const QByteArray& stored) {
+    // Converted a piece at a time, never between the halves of a surrogate pair, so that a long
+    // value is never held as UTF-16 whole.
+    constexpr qsizetype Piece = 1 << 16;
+    QByteArray utf8;
+    utf8.reserve(stored.size());
+    QString piece;
+    piece.reserve(Piece + 1);
+    forEachUnit(stored, [&](char16_t unit) {
+        piece.append(QChar(unit));
+        if (piece.size() >= Piece && !QChar::isHighSurrogate(unit)) {
+            utf8 += piece.toUtf8();
+            piece.clear();
+        }
+    });
+    utf8 += piece.toUtf8();
+    return utf8;
 }
 
 } // namespace kelvane

@@ -1,7 +1,7 @@
-// The cost of reading a Jet Baza.mdb in a child process: the same 100,000-row synthetic file
-// loaded in this process and through Database::open, which reads it in a child and takes the
-// serialised tables over a pipe. The counter cpu_ms is the processor time of both processes per
-// load, which on a busy machine says more than the wall time.
+// The cost of reading a Jet Baza.mdb in the confined reader program: the same 100,000-row
+// synthetic file loaded in this process and through Database::open, which starts the reader and
+// maps the tables it writes into shared memory. The counter cpu_ms is the processor time of both
+// processes per load, which on a busy machine says more than the wall time.
 #include "store/configurationloader.h"
 #include "store/database.h"
 #include "store/jetreader.h"

@@ -1,6 +1,7 @@
 // Whole database files: any bytes written as Baza.mdb and opened must end in an open connection
-// or in kelvane::Error. The Jet reader runs in a child process, so whatever it does with a
-// damaged file, this process survives.
+// or in kelvane::Error. The Jet reader runs in the confined reader program, so whatever it does
+// with a damaged file, this process survives; what the reader hands over is checked here. The
+// reading code itself is fuzzed in this process by fuzz_jetreader.
 #include "store/database.h"
 #include "store/error.h"
 

@@ -109,6 +109,7 @@ TEST_F(JetWriterTest, MemoValuesOfEverySizeReadBackInFull) {
         countingText(2039, true),       // two chained rows
         countingText(3'000'000, true),  // several megabytes, stored as UCS-2
         countingText(5'000'000, false), // several megabytes, compressed
+        countingText(8'500'000, true),  // 17,000,000 bytes: a length beyond 24 bits
     };
     TableDefinition table{
         QStringLiteral("memos"),

@@ -6,9 +6,12 @@
 #include "tests/robustness/startedprogram.h"
 #include "tests/treetext/qtprinters.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace kelvane;
 using namespace kelvane::test;
@@ -95,15 +98,73 @@ INSTANTIATE_TEST_SUITE_P(
                                        return qsizetype{pagesOfType(whole, 2).back()} * PageSize;
                                    }));
                     },
-                    "Таблица konfigtree не найдена в базе данных"},
+                    "Файл %1 повреждён: ссылка за конец файла (смещение 40960); страница 10 не "
+                    "читается"},
         HostileFile{"TruncatedBeforeTheLastDataPage",
                     [](const QString& path) {
                         writeBytes(path, truncatedJet(path, [](const QByteArray& whole) {
                                        return qsizetype{pagesOfType(whole, 1).back()} * PageSize;
                                    }));
                     },
-                    "Таблица konfigtree не найдена в базе данных"}),
+                    "Файл %1 повреждён: страница 10 из карты таблицы не читается или принадлежит "
+                    "другой таблице"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Standard error of this process redirected into a file for the life of the object.
+class CapturedStandardError {
+public:
+    CapturedStandardError()
+        : saved_(dup(STDERR_FILENO)) {
+        file_.open();
+        dup2(file_.handle(), STDERR_FILENO);
+    }
+    ~CapturedStandardError() {
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    CapturedStandardError(const CapturedStandardError&) = delete;
+    CapturedStandardError& operator=(const CapturedStandardError&) = delete;
+
+    QByteArray text() { return readBytes(file_.fileName()); }
+
+private:
+    int saved_;
+    QTemporaryFile file_;
+};
+
+// libmdb prints what it cannot read and goes on; none of its lines reaches this process's
+// standard error, they become the message instead.
+TEST(DamagedJet, LibraryLinesBecomeTheMessageAndStayOffTheTerminal) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Baza.mdb"));
+    writeBytes(path, truncatedJet(path, [](const QByteArray& whole) {
+                   return qsizetype{pagesOfType(whole, 1).back()} * PageSize;
+               }));
+    CapturedStandardError captured;
+    Database database;
+    try {
+        database.open(path);
+        ADD_FAILURE() << "the damaged file opened";
+    } catch (const Error& error) {
+        EXPECT_TRUE(error.message().startsWith(QStringLiteral("Файл %1 повреждён: ").arg(path)))
+            << error.message().toStdString();
+    }
+    EXPECT_EQ(captured.text(), QByteArray());
+}
+
+// A file grown to 2 GiB with empty pages (sparse here, so cheap to make): the pages that no table
+// refers to are never read, and nothing is sized by the file's length but the reader's limits.
+TEST(LargeJet, TwoGibibytesOfEmptyPagesAfterTheTablesOpenAsTheTables) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Baza.mdb"));
+    writeJet(path);
+    ASSERT_TRUE(QFile::resize(path, qint64{2} << 30));
+    Database database;
+    database.open(path);
+    for (const char* table : {"konfigtree", "structura", "prosedur"})
+        EXPECT_EQ(database.tableProblem(QString::fromLatin1(table)), QString()) << table;
+    EXPECT_EQ(database.query(QStringLiteral("SELECT count(*) FROM konfigtree")).integer(0, 0), 8);
+}
 
 // Every cut at a page boundary either fails the connection with a message or leaves tables
 // reported as unusable; the process reading it survives each one.

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                 return renderFolder(
                     dir, readBytes(dir.filePath(QStringLiteral("whole.mdb"))).left(5 * PageSize));
             },
-            "Таблица"},
+            "повреждён"},
         DamagedInput{"RenderJetWithoutTableDefinitions", Render,
                      [](const QTemporaryDir& dir) {
                          damagedJet(dir, '\0');

@@ -126,10 +126,22 @@ struct TextCase {
     QString expected;
 };
 
+// A text stored as UTF-16 whose surrogate pair straddles the 65,536th code unit, where the
+// conversion to UTF-8 goes piece by piece.
+TextCase straddlingPair() {
+    const QString text = QString(65535, QLatin1Char('a')) + QString::fromUtf8("😀") + u'b';
+    QByteArray stored;
+    for (QChar unit : text)
+        stored.append(static_cast<char>(unit.unicode() & 0xFF))
+            .append(static_cast<char>(unit.unicode() >> 8));
+    return {stored, text};
+}
+
 class JetTextTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(JetTextTest, Decodes) {
     EXPECT_EQ(decodeJetText(GetParam().stored), GetParam().expected);
+    EXPECT_EQ(decodeJetTextToUtf8(GetParam().stored), GetParam().expected.toUtf8());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                                           "ab\0\x1c\x04\0c",
                                           9),
                                "abМc"},
-                      TextCase{QByteArray("\x3d\xd8\x00\xde", 4), QString::fromUtf8("😀")}));
+                      TextCase{QByteArray("\x3d\xd8\x00\xde", 4), QString::fromUtf8("😀")},
+                      straddlingPair()));
 
 } // namespace
 } // namespace kelvane

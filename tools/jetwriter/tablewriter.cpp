@@ -12,8 +12,10 @@ namespace kelvane::jet {
 
 // Memo values up to this many stored bytes stay in the row, as Access keeps them.
 static constexpr std::size_t InlineMemoMax = 64;
-// Stored lengths travel in 24 bits of the field header.
-static constexpr std::size_t MemoMax = 0xFFFFFF;
+// Stored lengths travel in the field header's low 28 bits, the top four being the flags: a chain
+// of 16 MiB or more sets bits of the flag byte that libmdb's long-value reading accepts, though
+// its conversion of bound memo columns (and so mdb-export) does not read such values.
+static constexpr std::size_t MemoMax = 0xFFFFFFF;
 
 static QString typeName(ColumnType type) {
     switch (type) {
