@@ -10,21 +10,18 @@
 // same steps as kelvane-render and reports its getrusage peaks):
 //   program    peak resident memory of the program's process;
 //   reader     peak resident memory of the reader program (its only child);
-//   image      the tables handed over in shared memory, which both peaks count: the reader wrote
-//              every page of it, the program maps what it reads;
-//   together   program + reader - the image pages resident in the program, so that shared pages
-//              count once.
+//   image      the pages of the tables handed over in shared memory that the program touched,
+//              which both peaks count (the reader wrote every page of it);
+//   together   the peak of program and reader together, sampled every millisecond as the sum of
+//              their proportional resident memory (Pss: a shared page counts once in the sum).
 //   bench_startup [ROWS...]
 // With --hostile it makes instead the files that a hostile sender could: a structura text of
 // 200 MB, a konfigtree of 5,000,000 rows, a file of 2 GiB of empty pages after the tables, and
 // prints for each how the start ended (the message, or "opened") and the same peaks.
 //   bench_startup --hostile
-#include "diagram/diagrams.h"
-#include "diagram/hitregions.h"
-#include "navigation/diagramroutines.h"
 #include "navigation/errorsink.h"
 #include "navigation/headlessview.h"
-#include "navigation/program.h"
+#include "navigation/openedconfiguration.h"
 #include "tools/builder/configuration.h"
 #include "tools/builder/synthetic.h"
 
@@ -36,9 +33,12 @@
 #include <QProcess>
 #include <QTextStream>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <sys/resource.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -124,25 +124,80 @@ long residentImageKiB() {
     return resident;
 }
 
-// The start of kelvane-render in this process; prints the peaks as "program reader image", or
-// the first message of a start that failed.
+QList<QByteArray> fileLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().split('\n');
+}
+
+// The largest sum of the proportional resident memory of this process and its children, sampled
+// every millisecond while it lives.
+class MemorySampler {
+public:
+    MemorySampler()
+        : thread_([this] {
+            while (!stop_) {
+                peakKiB_ = std::max(peakKiB_.load(), totalKiB());
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }) {}
+    ~MemorySampler() { stopped(); }
+    MemorySampler(const MemorySampler&) = delete;
+    MemorySampler& operator=(const MemorySampler&) = delete;
+
+    long stopped() {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        return peakKiB_;
+    }
+
+private:
+    static long pssKiB(const QString& process) {
+        for (const QByteArray& line :
+             fileLines(QStringLiteral("/proc/%1/smaps_rollup").arg(process)))
+            if (line.startsWith("Pss:"))
+                return line.mid(4).trimmed().split(' ').first().toLong();
+        return 0;
+    }
+
+    static long totalKiB() {
+        long total = pssKiB(QStringLiteral("self"));
+        for (const QString& task :
+             QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            for (const QByteArray& line :
+                 fileLines(QStringLiteral("/proc/self/task/%1/children").arg(task)))
+                for (const QByteArray& child : line.split(' '))
+                    if (!child.trimmed().isEmpty())
+                        total += pssKiB(QString::fromLatin1(child.trimmed()));
+        return total;
+    }
+
+    std::atomic<bool> stop_ = false;
+    std::atomic<long> peakKiB_ = 0;
+    std::thread thread_;
+};
+
+// The start of kelvane-render in this process; prints the peaks as "program reader image
+// together", then the first message of a start that failed.
 int once(const QString& folder) {
-    kelvane::HeadlessView view;
+    MemorySampler sampler;
+    kelvane::HeadlessView view(kelvane::HeadlessView::Tree::MatchingTable);
     RecordingSink sink;
-    kelvane::Program program(view, sink);
-    kelvane::Diagrams diagrams(program.database(), program.ADOTable1(), program.navigator());
-    program.setRoutines(kelvane::routinesOf(diagrams));
-    program.create(QDir(folder).filePath(QStringLiteral("Baza.mdb")),
-                   diagrams.hitRegions().MemKordinat());
-    program.FormShow({});
-    program.run([&] {
-        program.ADOTable1().locate(QStringLiteral("num"), QStringLiteral("0"), {true, true});
+    kelvane::OpenedConfiguration configuration(view, sink);
+    configuration.open(QDir(folder).filePath(QStringLiteral("Baza.mdb")));
+    configuration.start({});
+    configuration.run([&] {
+        configuration.ADOTable1().locate(QStringLiteral("num"), QStringLiteral("0"), {true, true});
     });
+    const long together = sampler.stopped();
     rusage self{};
     rusage children{};
     getrusage(RUSAGE_SELF, &self);
     getrusage(RUSAGE_CHILDREN, &children);
-    std::printf("%ld %ld %ld\n", self.ru_maxrss, children.ru_maxrss, residentImageKiB());
+    std::printf("%ld %ld %ld %ld\n", self.ru_maxrss, children.ru_maxrss, residentImageKiB(),
+                together);
     if (!sink.messages.isEmpty())
         std::printf("%s\n", sink.messages.first().toUtf8().constData());
     return 0;
@@ -152,6 +207,7 @@ struct Peaks {
     double program = 0; // MiB
     double reader = 0;
     double image = 0;
+    double together = 0;
     QString message; // empty when the start succeeded
     double milliseconds = 0;
 };
@@ -166,7 +222,7 @@ Peaks measureOnce(const QString& folder) {
     peaks.milliseconds = static_cast<double>(timer.elapsed());
     const QList<QByteArray> lines = measure.readAllStandardOutput().split('\n');
     const QList<QByteArray> numbers = lines.first().trimmed().split(' ');
-    if (measure.exitStatus() != QProcess::NormalExit || numbers.size() != 3) {
+    if (measure.exitStatus() != QProcess::NormalExit || numbers.size() != 4) {
         peaks.message = QStringLiteral("the measuring process ended abnormally (%1)")
                             .arg(QString::fromUtf8(measure.readAllStandardError().left(300)));
         return peaks;
@@ -174,6 +230,7 @@ Peaks measureOnce(const QString& folder) {
     peaks.program = numbers[0].toDouble() / 1024;
     peaks.reader = numbers[1].toDouble() / 1024;
     peaks.image = numbers[2].toDouble() / 1024;
+    peaks.together = numbers[3].toDouble() / 1024;
     if (lines.size() > 1)
         peaks.message = QString::fromUtf8(lines[1]);
     return peaks;
@@ -206,15 +263,15 @@ int hostile() {
     if (padded.size() != TwoGiB)
         padded.resize(TwoGiB);
     const QString manyRows = folderFor(5'000'000);
-    std::printf("%-40s %10s %12s %11s %10s  %s\n", "file", "ms", "program MiB", "reader MiB",
-                "image MiB", "outcome");
+    std::printf("%-40s %10s %12s %11s %13s  %s\n", "file", "ms", "program MiB", "reader MiB",
+                "together MiB", "outcome");
     for (const auto& [name, folder] :
          {std::pair{"structura text of 200 MB", bigText},
           std::pair{"konfigtree of 5,000,000 rows", manyRows},
           std::pair{"2 GiB of empty pages after the tables", emptyPages}}) {
         const Peaks peaks = measureOnce(folder);
-        std::printf("%-40s %10.0f %12.1f %11.1f %10.1f  %s\n", name, peaks.milliseconds,
-                    peaks.program, peaks.reader, peaks.image,
+        std::printf("%-40s %10.0f %12.1f %11.1f %13.1f  %s\n", name, peaks.milliseconds,
+                    peaks.program, peaks.reader, peaks.together,
                     peaks.message.isEmpty() ? "opened" : peaks.message.toUtf8().constData());
         std::fflush(stdout);
     }
@@ -258,7 +315,7 @@ int main(int argc, char** argv) {
         const double exported = median(exports);
         std::printf("%9d %12.0f %11.0f %7.2f %12.1f %11.1f %10.1f %13.1f\n", rows, startup,
                     exported, startup / exported, peaks.program, peaks.reader, peaks.image,
-                    peaks.program + peaks.reader - peaks.image);
+                    peaks.together);
         std::fflush(stdout);
     }
     return 0;

@@ -67,8 +67,8 @@ TEST_P(ReaderFaultTest, EndsInOneMessageAndTheWindowStaysUnstarted) {
     ASSERT_FALSE(started.errors.messages.isEmpty());
     EXPECT_EQ(started.errors.messages.first(),
               QString::fromUtf8(GetParam().message).arg(path, limit));
-    EXPECT_FALSE(started.program.database().isOpen());
-    EXPECT_FALSE(started.program.ADOTable1().isOpen());
+    EXPECT_FALSE(started.configuration.database().isOpen());
+    EXPECT_FALSE(started.configuration.ADOTable1().isOpen());
     EXPECT_TRUE(started.view.nodes().empty());
     EXPECT_EQ(started.historyCount(), 0);
 }
