@@ -225,8 +225,8 @@ bool wellFormedImage(const unsigned char* data, std::size_t size) {
     return size % pageSize == 0 && std::uint64_t{bigEndian(data + 28, 4)} * pageSize == size;
 }
 
-// The engine holds the tables and indexes that the loader makes and nothing else, and the tables
-// that the reader passed over are not there.
+// The engine holds the three tables (a table that failed as its empty stand-in) and the indexes
+// that the loader makes, nothing else, and the problems name only those tables.
 bool expectedSchema(sqlite3* engine, const Problems& problems) {
     const std::map<QString, QStringList> indexed = ConfigurationLoader::indexedColumns();
     QStringList tables;
@@ -253,10 +253,9 @@ bool expectedSchema(sqlite3* engine, const Problems& problems) {
         if (!index)
             return false;
     }
-    for (const auto& [table, columns] : indexed)
-        if (tables.contains(table) == problems.contains(table))
-            return false;
-    return problems.size() + static_cast<std::size_t>(tables.size()) == indexed.size();
+    return std::all_of(problems.begin(), problems.end(),
+                       [&](const auto& problem) { return indexed.contains(problem.first); }) &&
+           static_cast<std::size_t>(tables.size()) == indexed.size();
 }
 
 } // namespace
