@@ -224,8 +224,10 @@ void TForm1::wireGrids(OpenedConfiguration& configuration) {
     followHistorySelection();
 
     auto* konfig = new ResultSetModel(dbGrid1Columns(), models);
-    if (configuration.ADOTable1().isOpen())
-        konfig->setResult(configuration.ADOTable1().result());
+    const KonfigTable& adoTable1 = configuration.ADOTable1();
+    if (adoTable1.isOpen())
+        konfig->setRows(adoTable1.recordCount(), TableCursor::BlockRows,
+                        [&adoTable1](int first) { return adoTable1.rowsFrom(first); });
     attach(Tab2->DBGrid1, konfig, dbGrid1Columns());
 
     auto* razdel =

@@ -9,7 +9,9 @@ Cursor::Cursor(QString name)
 
 void Cursor::close() {
     open_ = false;
-    result_ = ResultSet();
+    rowCount_ = 0;
+    fetched_ = ResultSet();
+    fetchedFirst_ = 0;
     row_ = -1;
     eof_ = true;
 }
@@ -19,17 +21,34 @@ void Cursor::requireOpen() const {
         throw Error(QStringLiteral("%1: операция невозможна, набор данных не открыт").arg(name_));
 }
 
+void Cursor::requireRow() const {
+    requireOpen();
+    if (row_ < 0)
+        throw Error(QStringLiteral("%1: нет текущей записи").arg(name_));
+}
+
 void Cursor::notify() {
     if (onDataChange_)
         onDataChange_();
 }
 
 void Cursor::attach(ResultSet result) {
-    result_ = std::move(result);
+    rowCount_ = result.rowCount();
+    fetched_ = std::move(result);
+    fetchedFirst_ = 0;
+    attachRows(rowCount_);
+}
+
+void Cursor::attachRows(int rowCount) {
+    rowCount_ = rowCount;
     open_ = true;
-    row_ = result_.rowCount() > 0 ? 0 : -1;
-    eof_ = result_.rowCount() == 0;
+    row_ = rowCount_ > 0 ? 0 : -1;
+    eof_ = rowCount_ == 0;
     notify();
+}
+
+ResultSet Cursor::fetchFrom(int) const {
+    throw Error(QStringLiteral("%1: строки набора данных не прочитаны").arg(name_));
 }
 
 void Cursor::moveTo(int row) {
@@ -41,8 +60,8 @@ void Cursor::moveTo(int row) {
 
 void Cursor::first() {
     requireOpen();
-    row_ = result_.rowCount() > 0 ? 0 : -1;
-    eof_ = result_.rowCount() == 0;
+    row_ = rowCount_ > 0 ? 0 : -1;
+    eof_ = rowCount_ == 0;
     notify();
 }
 
@@ -50,7 +69,7 @@ void Cursor::next() {
     requireOpen();
     if (eof_)
         return;
-    if (row_ + 1 < result_.rowCount())
+    if (row_ + 1 < rowCount_)
         ++row_;
     else
         eof_ = true;
@@ -64,7 +83,7 @@ bool Cursor::eof() const {
 
 int Cursor::recordCount() const {
     requireOpen();
-    return result_.rowCount();
+    return rowCount_;
 }
 
 int Cursor::currentRow() const {
@@ -72,23 +91,34 @@ int Cursor::currentRow() const {
     return row_;
 }
 
+const ResultSet& Cursor::fetched(int& index) const {
+    requireRow();
+    if (row_ < fetchedFirst_ || row_ >= fetchedFirst_ + fetched_.rowCount()) {
+        ResultSet rows = fetchFrom(row_);
+        if (rows.rowCount() == 0)
+            throw Error(QStringLiteral("%1: запись %2 не найдена").arg(name_).arg(row_ + 1));
+        fetched_ = std::move(rows);
+        fetchedFirst_ = row_;
+    }
+    index = row_ - fetchedFirst_;
+    return fetched_;
+}
+
 std::int64_t Cursor::fieldAsInteger(int position) const {
-    requireOpen();
-    if (row_ < 0)
-        throw Error(QStringLiteral("%1: нет текущей записи").arg(name_));
-    return result_.integer(row_, position);
+    int index = 0;
+    const ResultSet& rows = fetched(index);
+    return rows.integer(index, position);
 }
 
 QString Cursor::fieldAsText(int position) const {
-    requireOpen();
-    if (row_ < 0)
-        throw Error(QStringLiteral("%1: нет текущей записи").arg(name_));
-    return result_.text(row_, position);
+    int index = 0;
+    const ResultSet& rows = fetched(index);
+    return rows.text(index, position);
 }
 
-const ResultSet& Cursor::result() const {
-    requireOpen();
-    return result_;
+void Cursor::readUtf8(int position, const std::function<void(std::string_view)>& use) const {
+    const QByteArray text = fieldAsText(position).toUtf8();
+    use(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
 
 } // namespace kelvane

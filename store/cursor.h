@@ -5,13 +5,16 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 namespace kelvane {
 
-// A cursor over a fully fetched result set: open/close, first/next with the end flag, record
-// count and field access by position. Every operation on a closed cursor throws "not open".
-// Subclasses decide where the rows come from; `notify` is the change notification (the data
-// source's data-change handler), run after open, first and next as the data objects require.
+// A cursor over the rows of one result: open/close, first/next with the end flag, record count
+// and field access by position. Every operation on a closed cursor throws "not open".
+// The rows are either fetched whole when the cursor opens (attach), or only counted, and then a
+// field read fetches the rows around the current one (attachRows and fetchFrom). `notify` is the
+// change notification (the data source's data-change handler), run after open, first and next as
+// the data objects require.
 class Cursor {
 public:
     explicit Cursor(QString name);
@@ -35,26 +38,39 @@ public:
         return static_cast<std::int32_t>(fieldAsInteger(position));
     }
     QString fieldAsText(int position) const;
-
-    const ResultSet& result() const;
+    // Hands a text field of the current row to `use` as UTF-8, for long texts that are read once:
+    // the text is not kept by the cursor.
+    virtual void readUtf8(int position, const std::function<void(std::string_view)>& use) const;
 
     // Change notification; runs after open, first, next (see next()) and successful moves.
     void setOnDataChange(std::function<void()> handler) { onDataChange_ = std::move(handler); }
 
 protected:
-    // Installs a fresh result: the cursor stands on its first row and the notification runs.
+    // Installs a fetched result: the cursor stands on its first row and the notification runs.
     void attach(ResultSet result);
+    // Opens over `rowCount` rows that fetchFrom() reads when their fields are read; the cursor
+    // stands on the first row and the notification runs.
+    void attachRows(int rowCount);
+    // Rows from `row` on (at least that one), for a cursor opened by attachRows().
+    virtual ResultSet fetchFrom(int row) const;
     // Makes `row` current and runs the notification.
     void moveTo(int row);
     void requireOpen() const;
+    // Throws when there is no current row.
+    void requireRow() const;
     void notify();
 
 private:
+    // The fetched result and the position of its first row.
+    const ResultSet& fetched(int& index) const;
+
     QString name_;
-    ResultSet result_;
     bool open_ = false;
+    int rowCount_ = 0;
     int row_ = -1;
     bool eof_ = true;
+    mutable ResultSet fetched_;
+    mutable int fetchedFirst_ = 0;
     std::function<void()> onDataChange_;
 };
 

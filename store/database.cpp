@@ -111,14 +111,9 @@ const Database::PreparedQuery& Database::prepared(const QString& sql) const {
     return statements_.emplace(sql, std::move(query)).first->second;
 }
 
-ResultSet Database::query(const QString& sql, std::optional<std::int64_t> id1) const {
-    requireOpen();
-    const PreparedQuery& entry = prepared(sql);
-    for (const QString& table : entry.tables)
-        if (const auto problem = problems_.find(table); problem != problems_.end())
-            throw Error(problem->second);
-
-    SqlStatement& statement = *entry.statement;
+void Database::run(const PreparedQuery& query, std::optional<std::int64_t> id1,
+                   const std::function<bool(sqlite3_stmt*)>& row) {
+    SqlStatement& statement = *query.statement;
     sqlite3_stmt* stmt = statement.get();
     // Leaves the statement ready for its next run, also when stepping throws.
     struct Rewind {
@@ -133,11 +128,26 @@ ResultSet Database::query(const QString& sql, std::optional<std::int64_t> id1) c
         if (parameter > 0)
             sqlite3_bind_int64(stmt, parameter, *id1);
     }
+    while (statement.step())
+        if (!row(stmt))
+            break;
+}
 
+const Database::PreparedQuery& Database::readable(const QString& sql) const {
+    requireOpen();
+    const PreparedQuery& entry = prepared(sql);
+    for (const QString& table : entry.tables)
+        if (const auto problem = problems_.find(table); problem != problems_.end())
+            throw Error(problem->second);
+    return entry;
+}
+
+ResultSet Database::query(const QString& sql, std::optional<std::int64_t> id1) const {
+    const PreparedQuery& entry = readable(sql);
     std::vector<ResultSet::Column> columns = entry.columns;
     const int count = static_cast<int>(columns.size());
     int rows = 0;
-    while (statement.step()) {
+    run(entry, id1, [&](sqlite3_stmt* stmt) {
         for (int i = 0; i < count; ++i) {
             ResultSet::Column& column = columns[static_cast<std::size_t>(i)];
             if (column.kind == ResultSet::Kind::Integer) {
@@ -148,8 +158,29 @@ ResultSet Database::query(const QString& sql, std::optional<std::int64_t> id1) c
             }
         }
         ++rows;
-    }
+        return true;
+    });
     return ResultSet(std::move(columns), rows);
+}
+
+void Database::scan(const QString& sql, std::optional<std::int64_t> id1,
+                    const std::function<bool(const RowView&)>& row) const {
+    run(readable(sql), id1, [&row](sqlite3_stmt* stmt) { return row(RowView(stmt)); });
+}
+
+int RowView::columnCount() const {
+    return sqlite3_column_count(statement_);
+}
+
+std::int64_t RowView::integer(int position) const {
+    return sqlite3_column_int64(statement_, position);
+}
+
+std::string_view RowView::utf8(int position) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, position));
+    return text ? std::string_view(
+                      text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, position)))
+                : std::string_view();
 }
 
 } // namespace kelvane

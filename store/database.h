@@ -5,18 +5,35 @@
 #include <QString>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace kelvane {
 
 class EngineImage;
 class SqlStatement;
+
+// One row of a running query, read in place by column position; valid only while the scan that
+// hands it over runs. A NULL reads as 0 or as the empty text.
+class RowView {
+public:
+    explicit RowView(sqlite3_stmt* statement)
+        : statement_(statement) {}
+    int columnCount() const;
+    std::int64_t integer(int position) const;
+    std::string_view utf8(int position) const;
+
+private:
+    sqlite3_stmt* statement_;
+};
 
 // The connection (ADOConn): opens Baza.mdb once, read-only, and loads its three tables into an
 // in-memory SQLite database that then runs every query text of the program verbatim.
@@ -45,6 +62,10 @@ public:
     // Runs a query text; `id1` binds the parameter :id1 when given. Throws Error on failure,
     // including "not open" when the connection is closed.
     ResultSet query(const QString& sql, std::optional<std::int64_t> id1 = std::nullopt) const;
+    // Runs a query the same way and hands each row to `row` as it is stepped instead of fetching
+    // the result; `row` returns false to stop. For reads of whole tables and of long texts.
+    void scan(const QString& sql, std::optional<std::int64_t> id1,
+              const std::function<bool(const RowView& row)>& row) const;
 
     sqlite3* engine() const { return engine_; }
 
@@ -66,6 +87,13 @@ private:
         std::vector<QString> tables;            // the tables it reads, as the engine names them
     };
     const PreparedQuery& prepared(const QString& sql) const;
+    // The prepared statement of a query text, after refusing a text that reads a table that did
+    // not load, or any text when the connection is closed.
+    const PreparedQuery& readable(const QString& sql) const;
+    // Binds :id1 and steps the statement, calling `row` for each row until it returns false; the
+    // statement is left ready for its next run.
+    static void run(const PreparedQuery& query, std::optional<std::int64_t> id1,
+                    const std::function<bool(sqlite3_stmt*)>& row);
     mutable std::unordered_map<QString, PreparedQuery> statements_;
 };
 

@@ -2,41 +2,32 @@
 
 #include "store/database.h"
 #include "store/error.h"
-#include "store/konfigcolumns.h"
-
-#include <algorithm>
 
 namespace kelvane {
 
-KonfigTable::KonfigTable()
-    : Cursor(QStringLiteral("ADOTable1")) {}
+namespace {
 
-void KonfigTable::open(const Database& database) {
-    close();
-    if (!database.isOpen())
-        throw Error(QStringLiteral("ADOTable1: соединение с базой данных не открыто"));
-    const QString problem = database.tableProblem(QStringLiteral("konfigtree"));
-    if (!problem.isEmpty())
-        throw Error(problem);
-    ResultSet rows = database.query(QStringLiteral("SELECT * FROM konfigtree ORDER BY rowid;"));
-    buildIndexes(rows);
-    attach(std::move(rows));
+const QString FirstByNum =
+    QStringLiteral("SELECT rowid FROM konfigtree WHERE num=:id1 ORDER BY rowid LIMIT 1");
+const QString FirstById =
+    QStringLiteral("SELECT rowid FROM konfigtree WHERE id=:id1 ORDER BY rowid LIMIT 1");
+const QString NamesInOrder = QStringLiteral("SELECT name FROM konfigtree ORDER BY rowid");
+const QString NamesFrom =
+    QStringLiteral("SELECT rowid, name FROM konfigtree WHERE rowid>:id1 ORDER BY rowid");
+
+// Null-safe prefix test (QString::startsWith says no for a null text and an empty prefix).
+bool hasPrefix(const QString& text, const QString& prefix) {
+    return text.size() >= prefix.size() && QStringView(text).left(prefix.size()) == prefix;
 }
 
-void KonfigTable::buildIndexes(const ResultSet& rows) {
-    firstByNum_.clear();
-    firstById_.clear();
-    byFoldedName_.clear();
-    const int count = rows.rowCount();
-    firstByNum_.reserve(static_cast<std::size_t>(count));
-    firstById_.reserve(static_cast<std::size_t>(count));
-    byFoldedName_.reserve(static_cast<std::size_t>(count));
-    for (int row = 0; row < count; ++row) {
-        firstByNum_.try_emplace(rows.integer(row, konfig::Num), row);
-        firstById_.try_emplace(rows.integer(row, konfig::Id), row);
-        byFoldedName_.emplace_back(rows.text(row, konfig::Name).toCaseFolded(), row);
-    }
-    std::sort(byFoldedName_.begin(), byFoldedName_.end());
+} // namespace
+
+KonfigTable::KonfigTable()
+    : TableCursor(QStringLiteral("ADOTable1"), QStringLiteral("konfigtree")) {}
+
+void KonfigTable::open(const Database& database) {
+    names_.clear();
+    TableCursor::open(database);
 }
 
 bool KonfigTable::locate(const QString& column, const QString& value, LocateOptions options) {
@@ -45,7 +36,7 @@ bool KonfigTable::locate(const QString& column, const QString& value, LocateOpti
         bool ok = false;
         const qlonglong key = value.trimmed().toLongLong(&ok);
         if (!ok) {
-            keyColumn(column); // an unknown column is an error even with a bad value
+            firstRowQuery(column); // an unknown column is an error even with a bad value
             return false;
         }
         return locateInteger(column, key);
@@ -57,51 +48,69 @@ bool KonfigTable::locate(const QString& column, const QString& value, LocateOpti
     return true;
 }
 
-const std::unordered_map<std::int64_t, int>& KonfigTable::keyColumn(const QString& column) const {
+const QString& KonfigTable::firstRowQuery(const QString& column) const {
     if (column.compare(QLatin1String("num"), Qt::CaseInsensitive) == 0)
-        return firstByNum_;
+        return FirstByNum;
     if (column.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
-        return firstById_;
+        return FirstById;
     throw Error(QStringLiteral("ADOTable1: поиск по полю «%1» не поддерживается").arg(column));
 }
 
 bool KonfigTable::locateInteger(const QString& column, std::int64_t value) {
     requireOpen();
-    const auto& index = keyColumn(column);
-    const auto found = index.find(value);
-    if (found == index.end())
+    int row = -1;
+    database().scan(firstRowQuery(column), value, [&row](const RowView& found) {
+        row = static_cast<int>(found.integer(0) - 1);
         return false;
-    moveTo(found->second);
+    });
+    if (row < 0)
+        return false;
+    moveTo(row);
     return true;
 }
 
-// Null-safe prefix test (QString::startsWith says no for a null text and an empty prefix).
-static bool hasPrefix(const QString& text, const QString& prefix) {
-    return text.size() >= prefix.size() && QStringView(text).left(prefix.size()) == prefix;
+int KonfigTable::firstNameFrom(int from,
+                               const std::function<bool(const QString& name)>& matches) const {
+    int row = -1;
+    database().scan(NamesFrom, from, [&](const RowView& found) {
+        const std::string_view name = found.utf8(1);
+        if (!matches(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))))
+            return true;
+        row = static_cast<int>(found.integer(0) - 1);
+        return false;
+    });
+    return row;
 }
 
-int KonfigTable::findName(const QString& value, LocateOptions options) const {
+int KonfigTable::findName(const QString& value, LocateOptions options) {
     const QString folded = value.toCaseFolded();
-    const bool prefix = options.partialKey && !value.isEmpty();
-    const auto matches = [&](const std::pair<QString, int>& entry) {
-        const QString name = result().text(entry.second, konfig::Name);
-        if (options.caseInsensitive)
-            return prefix ? hasPrefix(entry.first, folded) : entry.first == folded;
-        return prefix ? hasPrefix(name, value) : name == value;
-    };
-    auto it = std::lower_bound(byFoldedName_.begin(), byFoldedName_.end(),
-                               std::pair<QString, int>(folded, -1));
-    int best = -1;
-    for (; it != byFoldedName_.end() && hasPrefix(it->first, folded); ++it) {
-        if (!prefix && it->first != folded)
-            break;
-        if (matches(*it) && (best < 0 || it->second < best)) {
-            best = it->second;
-            if (!prefix)
-                break; // equal names are sorted by row: the first match is the earliest row
-        }
+    if (options.partialKey && !value.isEmpty()) {
+        // A prefix has no key of its own: the names are read in table order.
+        return firstNameFrom(0, [&](const QString& name) {
+            return options.caseInsensitive ? hasPrefix(name.toCaseFolded(), folded)
+                                           : hasPrefix(name, value);
+        });
     }
-    return best;
+    if (!names_.isBuilt()) {
+        try {
+            database().scan(NamesInOrder, std::nullopt, [this](const RowView& row) {
+                names_.add(row.utf8(0));
+                return true;
+            });
+        } catch (...) {
+            names_.clear();
+            throw;
+        }
+        names_.finish();
+    }
+    // No row before the first one with the value's key can match, ignoring case or not; from
+    // there on the names are compared (the first one matches unless two folds share a key).
+    const int candidate = names_.firstRow(foldedNameKey(value));
+    if (candidate < 0)
+        return -1;
+    return firstNameFrom(candidate, [&](const QString& name) {
+        return options.caseInsensitive ? name.toCaseFolded() == folded : name == value;
+    });
 }
 
 } // namespace kelvane

@@ -1,25 +1,27 @@
 #pragma once
 
-#include "store/cursor.h"
+#include "store/foldedname.h"
+#include "store/tablecursor.h"
 
 #include <QString>
 #include <cstdint>
-#include <unordered_map>
-#include <vector>
+#include <functional>
 
 namespace kelvane {
 
 class Database;
 
-// ADOTable1: the whole table konfigtree in table order, with locate by num, id or name.
-// Locate never scans: integer keys go through hash maps, names through a sorted index of
-// case-folded names. The change notification runs after open, first, next (unless the end flag
-// was already set) and after every successful locate, also of the current row.
-class KonfigTable : public Cursor {
+// ADOTable1: the whole table konfigtree in table order, with locate by num, id or name, served
+// from the engine without a copy of the table. Locating num or id reads the engine's index on
+// that column; locating a name finds the first candidate row through a key of its case fold
+// (built at the first such locate) and confirms it against the row. The change notification runs
+// after open, first, next (unless the end flag was already set) and after every successful
+// locate, also of the current row.
+class KonfigTable : public TableCursor {
 public:
     KonfigTable();
 
-    // Loads the table; throws Error when the connection or the table is not usable.
+    // Opens over the loaded table; throws Error when the connection or the table is not usable.
     void open(const Database& database);
 
     struct LocateOptions {
@@ -33,12 +35,12 @@ public:
     bool locateInteger(const QString& column, std::int64_t value);
 
 private:
-    std::unordered_map<std::int64_t, int> firstByNum_;
-    std::unordered_map<std::int64_t, int> firstById_;
-    std::vector<std::pair<QString, int>> byFoldedName_; // sorted by folded name, then row
-    void buildIndexes(const ResultSet& rows);
-    const std::unordered_map<std::int64_t, int>& keyColumn(const QString& column) const;
-    int findName(const QString& value, LocateOptions options) const;
+    const QString& firstRowQuery(const QString& column) const;
+    int findName(const QString& value, LocateOptions options);
+    // Position of the first row from `from` on whose name meets `matches`, or -1.
+    int firstNameFrom(int from, const std::function<bool(const QString& name)>& matches) const;
+
+    FoldedNameIndex names_;
 };
 
 } // namespace kelvane

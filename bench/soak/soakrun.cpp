@@ -5,7 +5,6 @@
 #include "navigation/clipboard.h"
 #include "navigation/popmenentries.h"
 #include "navigation/toolbarbuttons.h"
-#include "store/konfigcolumns.h"
 #include "store/treetext/loadtree.h"
 
 namespace kelvane::soak {
@@ -14,9 +13,11 @@ SoakRun::SoakRun(const QString& databasePath, std::uint32_t seed)
     : random_(seed) {
     configuration_.open(databasePath);
     configuration_.start([this](Query& tbstructura) { LoadTree(tbstructura, view_.tree()); });
-    const ResultSet& rows = configuration_.ADOTable1().result();
-    for (int row = 0; row < rows.rowCount(); ++row)
-        invariants_.rowIds.insert(rows.integer(row, konfig::Id));
+    configuration_.database().scan(QStringLiteral("SELECT id FROM konfigtree"), std::nullopt,
+                                   [this](const RowView& row) {
+                                       invariants_.rowIds.insert(row.integer(0));
+                                       return true;
+                                   });
 }
 
 int SoakRun::below(int count) {

@@ -93,9 +93,10 @@ void BM_Locate10000(benchmark::State& state) {
     std::vector<QString> names;
     for (int i = 0; i < 3334; ++i) {
         const int row = static_cast<int>((static_cast<long long>(i) * 7919) % count);
-        nums.push_back(table.result().integer(row, kelvane::konfig::Num));
-        ids.push_back(table.result().integer(row, kelvane::konfig::Id));
-        names.push_back(table.result().text(row, kelvane::konfig::Name).toUpper());
+        const kelvane::ResultSet rows = table.rowsFrom(row);
+        nums.push_back(rows.integer(0, kelvane::konfig::Num));
+        ids.push_back(rows.integer(0, kelvane::konfig::Id));
+        names.push_back(rows.text(0, kelvane::konfig::Name).toUpper());
     }
     for (auto _ : state) {
         int found = 0;
