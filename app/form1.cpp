@@ -16,6 +16,7 @@
 #include "app/tablepage.h"
 #include "app/toolbars.h"
 #include "app/treeview1target.h"
+#include "app/windowcommands.h"
 #include "diagram/artwork.h"
 #include "diagram/diagrams.h"
 #include "diagram/hitregions.h"
@@ -66,7 +67,7 @@ TForm1::TForm1(ErrorSink& sink, const QString& databasePath, QWidget* parent)
     resize(950, 587);
 
     aboutBox_ = new TAboutBox(this);
-    addMainMenu(*this, [this] { run([this] { N5Click(); }); });
+    const MainMenu menu = addMainMenu(*this, [this] { run([this] { N5Click(); }); });
     addToolbars(*this, [this](const ToolbarButton& button) {
         run([this, &button] { configuration_->jumps().press(button); });
     });
@@ -99,6 +100,7 @@ TForm1::TForm1(ErrorSink& sink, const QString& databasePath, QWidget* parent)
     auto configuration = std::make_unique<OpenedConfiguration>(*this, sink_);
     configuration->open(databasePath);
     adopt(std::move(configuration));
+    commands_ = new WindowCommands(*this, *menu.functions);
 }
 
 // The grid models watch tables of the configuration: they go first, while those tables exist.
@@ -214,6 +216,8 @@ void TForm1::adopt(std::unique_ptr<OpenedConfiguration> configuration) {
         TabSheet3->butNav(5)->setEnabled(states.ButNav5);
     });
     wireGrids(*configuration_);
+    if (commands_)
+        commands_->followConfiguration();
 }
 
 void TForm1::wireGrids(OpenedConfiguration& configuration) {
@@ -245,10 +249,15 @@ void TForm1::wireGrids(OpenedConfiguration& configuration) {
 void TForm1::followHistorySelection() {
     QTableView* grid = TabSheet3->DBGrid4;
     const auto showCurrent = [grid](int row) {
-        if (row < 0)
+        if (row < 0) {
             grid->clearSelection();
-        else if (grid->currentIndex().row() != row || !grid->selectionModel()->hasSelection())
+            return;
+        }
+        // A row just added is not laid out yet; without this the grid scrolls it only half in.
+        grid->doItemsLayout();
+        if (grid->currentIndex().row() != row || !grid->selectionModel()->hasSelection())
             grid->selectRow(row);
+        grid->scrollTo(grid->model()->index(row, 0));
     };
     connect(memNavigModel_, &MemTableModel::currentRowChanged, grid, showCurrent);
     connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

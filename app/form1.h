@@ -24,6 +24,7 @@ class StoredTreeView;
 class SurfaceWidget;
 class TAboutBox;
 class TablePage;
+class WindowCommands;
 
 // The main window: menu and toolbars, the navigation tree, the diagram page with the current
 // record and the history below it, and the two hidden pages. It shows one opened configuration,
@@ -40,6 +41,7 @@ public:
     OpenedConfiguration& configuration() { return *configuration_; }
     TAboutBox& aboutBox() const { return *aboutBox_; }
     QMenu* PopMen() const { return popMen_; }
+    WindowCommands& commands() const { return *commands_; }
 
     void N5Click();
 
@@ -89,6 +91,7 @@ private:
     QMenu* popMen_ = nullptr;
     QObject* gridModels_ = nullptr; // parent of the grid models of the configuration shown
     MemTableModel* memNavigModel_ = nullptr;
+    WindowCommands* commands_ = nullptr;
     bool shown_ = false;
 };
 

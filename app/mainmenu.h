@@ -2,12 +2,19 @@
 
 #include <functional>
 
+class QAction;
 class QMainWindow;
+class QMenu;
 
 namespace kelvane {
 
-// The main menu: N1 "Файлы" (N3 "Открыть базу данных", no action), N2 "Функции" (no action) and
-// N4 "Помощь" (N5 "О программе", which runs `n5Click`).
-void addMainMenu(QMainWindow& window, const std::function<void()>& n5Click);
+struct MainMenu {
+    QAction* openDatabase; // N3
+    QMenu* functions;      // N2, filled by the window's commands
+};
+
+// The main menu: N1 "Файлы" (N3 "Открыть базу данных"), N2 "Функции" (a submenu) and N4
+// "Помощь" (N5 "О программе", which runs `n5Click`).
+MainMenu addMainMenu(QMainWindow& window, const std::function<void()>& n5Click);
 
 } // namespace kelvane

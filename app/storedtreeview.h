@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTreeView>
 #include <optional>
 
@@ -8,9 +9,11 @@ namespace kelvane {
 class StoredTreeModel;
 class RowHeightDelegate;
 
-// TreeView1: the navigation tree over the stored nodes. Only a mouse click on a node reports
-// `nodeClicked` (also on the node already selected); keyboard moves and selecting by program
-// report nothing. Nodes cannot be edited.
+// TreeView1: the navigation tree over the stored nodes. A mouse click on a node and Enter report
+// `nodeClicked` (also on the node already selected); other keyboard moves and selecting by
+// program report nothing. Typing goes to the next shown node whose name starts with the typed
+// text (case-insensitive, ё read as е). A node whose text the panel cuts shows it whole as a
+// tooltip. Nodes cannot be edited.
 class StoredTreeView : public QTreeView {
     Q_OBJECT
 public:
@@ -26,12 +29,22 @@ public:
     void setRowHeight(int pixels);
     int rowHeight() const;
 
+    void keyboardSearch(const QString& search) override;
+
 signals:
     void nodeClicked();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
 private:
+    QModelIndex nextShown(QModelIndex index) const;
+
     StoredTreeModel* model_;
     RowHeightDelegate* delegate_;
+    QString typed_;
+    QElapsedTimer typedAt_;
 };
 
 } // namespace kelvane

@@ -14,7 +14,8 @@ History::History(ProgramState& state, KonfigTable& adoTable1)
                  {QStringLiteral("num"), MemTable::Kind::Integer},
                  {QStringLiteral("namelite"), MemTable::Kind::Text},
                  {QStringLiteral("nameful"), MemTable::Kind::Text}},
-                true) {
+                true)
+    , backForward_(adoTable1) {
     memNavig_.setOnDataChange([this] { dsMemNavigDataChange(); });
 }
 
@@ -30,6 +31,7 @@ void History::RecordVisit(std::int32_t idrec, const QString& namelite, const QSt
     memNavig_.insert(
         {QVariant(idrec), QVariant(state_.VisitCounter), QVariant(namelite), QVariant(nameful)});
     ++state_.VisitCounter;
+    backForward_.visited(idrec);
 }
 
 void History::ButNav1Click() {

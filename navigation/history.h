@@ -1,5 +1,6 @@
 #pragma once
 
+#include "navigation/backforward.h"
 #include "store/memtable.h"
 
 #include <QString>
@@ -21,7 +22,8 @@ struct NavButtonStates {
 };
 
 // The navigation history: MemNavig (id, idrec, num, namelite, nameful), the visit recorded by
-// every drawing and the five buttons of the page "История навигации".
+// every drawing and the five buttons of the page "История навигации"; and the back and forward
+// steps through the same visits.
 class History {
 public:
     // Column positions of MemNavig.
@@ -36,7 +38,10 @@ public:
     MemTable& MemNavig() { return memNavig_; }
     const MemTable& MemNavig() const { return memNavig_; }
 
-    // Appends an entry numbered VisitCounter; does nothing while MemNavig is closed.
+    BackForward& backForward() { return backForward_; }
+
+    // Appends an entry numbered VisitCounter and a back-and-forward step; does nothing while
+    // MemNavig is closed.
     void RecordVisit(std::int32_t idrec, const QString& namelite, const QString& nameful);
 
     void ButNav1Click(); // clear the list and restart the numbering
@@ -54,6 +59,7 @@ private:
     ProgramState& state_;
     KonfigTable& adoTable1_;
     MemTable memNavig_;
+    BackForward backForward_;
     NavButtonStates states_;
     std::function<void(const NavButtonStates&)> onButtonStates_;
 };

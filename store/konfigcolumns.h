@@ -81,6 +81,7 @@ inline constexpr int ImageIndexType = 22;
 // Column positions of table prosedur that the program reads.
 namespace prosedur {
 inline constexpr int Id = 0;
+inline constexpr int IdParent = 1;
 inline constexpr int Name = 3;
 inline constexpr int Kind = 5;
 } // namespace prosedur

@@ -3,6 +3,7 @@
 #include "diagram/pictureindex.h"
 
 #include <QDir>
+#include <QTest>
 
 namespace kelvane::test {
 
@@ -22,6 +23,11 @@ void WorkingDirectory::writeBaza(const builder::Configuration& configuration,
         edit(tables);
     builder::writeTables(QDir(dir_.path()).filePath(QStringLiteral("Baza.mdb")), tables.all(),
                          builder::Format::Sqlite);
+}
+
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 namespace {

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
+class QWidget;
+
 namespace kelvane::test {
 
 // A temporary working directory that becomes the current directory while the fixture lives.
@@ -26,6 +28,9 @@ private:
     QTemporaryDir dir_;
     QString previous_;
 };
+
+// Types the text into the widget key by key (QTest::keyClicks takes only Latin-1 letters).
+void typeText(QWidget* widget, const QString& text);
 
 // Root "Конфигурация" (num 0) > "Общие" (1) > "Подсистемы" (2) > "Продажи" (3);
 // root > "Справочники" (4) > "Товары" (5), "Склады" (6).

@@ -128,3 +128,12 @@ TEST_F(Form1Test, HistoryGridSelectionAndCurrentEntryFollowEachOther) {
     EXPECT_EQ(history.recNo(), 2);
     EXPECT_EQ(grid->currentIndex().row(), 1);
 }
+
+TEST_F(Form1Test, HistoryGridKeepsItsNewestRowWhollyInView) {
+    QTableView* grid = form->TabSheet3->DBGrid4;
+    for (int step = 0; step < 12; ++step) {
+        actionNamed(*form, step % 2 ? "dxBarButton1" : "dxBarButton25")->trigger();
+        const QRect newest = grid->visualRect(grid->model()->index(visits() - 1, 0));
+        ASSERT_TRUE(grid->viewport()->rect().contains(newest)) << "after " << visits() << " rows";
+    }
+}
