@@ -4,6 +4,7 @@
 #include "diagram/surfacefont.h"
 #include "navigation/errorsink.h"
 #include "navigation/startup.h"
+#include "store/error.h"
 
 namespace kelvane {
 
@@ -54,6 +55,10 @@ bool OpenedConfiguration::open(const QString& databasePath) {
 bool OpenedConfiguration::start(const std::function<void(Query& tbstructura)>& loadTree) {
     return run([&] {
         kelvane::FormShow(state_, view_, sections_, adoTable1_, [&] {
+            if (!tbstructura_.isOpen())
+                throw Error(QStringLiteral("Дерево навигации не построено: таблица structura "
+                                           "файла базы данных %1 не прочитана")
+                                .arg(database_.path()));
             if (loadTree)
                 loadTree(tbstructura_);
         });

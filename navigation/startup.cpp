@@ -15,8 +15,17 @@ namespace kelvane {
 bool openDataObjects(const QString& databasePath, Database& database, KonfigTable& adoTable1,
                      Query& tbstructura, MemTable& memNavig, ErrorSink& sink) {
     bool opened = runHandler(sink, [&] { database.open(databasePath); });
-    opened = runHandler(sink, [&] { adoTable1.open(database); }) && opened;
-    opened = runHandler(sink, [&] { tbstructura.open(); }) && opened;
+    // After a file that did not open, each table says so in the file's terms.
+    const auto openTable = [&](const QString& table, const std::function<void()>& open) {
+        return runHandler(sink, [&] {
+            if (!database.isOpen())
+                throw Error(QStringLiteral("Таблица %1 не прочитана: файл базы данных %2 не открыт")
+                                .arg(table, database.path()));
+            open();
+        });
+    };
+    opened = openTable(QStringLiteral("konfigtree"), [&] { adoTable1.open(database); }) && opened;
+    opened = openTable(QStringLiteral("structura"), [&] { tbstructura.open(); }) && opened;
     memNavig.open();
     return opened;
 }

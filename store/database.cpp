@@ -9,6 +9,7 @@
 #include "store/sqlitereader.h"
 #include "store/sqlstatement.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <sqlite3.h>
 
@@ -36,8 +37,10 @@ Database::~Database() {
     close();
 }
 
-void Database::open(const QString& path) {
+void Database::open(const QString& file) {
     close();
+    path_ = QFileInfo(file).absoluteFilePath();
+    const QString& path = path_;
     const FileFormat format = detectFileFormat(path);
     sqlite3* engine = nullptr;
     if (sqlite3_open(":memory:", &engine) != SQLITE_OK) {

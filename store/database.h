@@ -47,11 +47,14 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens and loads the file. Throws Error with a Russian message when the file is missing or
-    // is neither format. A table that is missing or malformed does not fail the connection: its
-    // problem is kept and reported by tableProblem() and by every query that reads it.
+    // Opens and loads the file. Throws Error with a Russian message naming the file's absolute
+    // path when the file is missing or is neither format. A table that is missing or malformed does
+    // not fail the connection: its problem is kept and reported by tableProblem() and by every
+    // query that reads it.
     void open(const QString& path);
     bool isOpen() const;
+    // The absolute path of the file last opened or tried; empty before the first open.
+    const QString& path() const { return path_; }
     // How long reading a Jet file may take before it is taken for damaged (60 s unless set).
     void setImportTimeout(std::chrono::milliseconds timeout) { importTimeout_ = timeout; }
     void close();
@@ -72,6 +75,7 @@ public:
 private:
     void requireOpen() const;
 
+    QString path_;
     sqlite3* engine_ = nullptr;
     // The tables of a Jet file as the reader program handed them over; engine_ reads them.
     std::unique_ptr<EngineImage> image_;

@@ -23,12 +23,17 @@ bool startsWith(const QByteArray& header, int offset, const char* magic, qsizety
 
 FileFormat detectFileFormat(const QString& path) {
     const QFileInfo info(path);
-    if (!info.exists() || info.isDir())
-        throw Error(QStringLiteral("Файл %1 не найден").arg(path));
+    if (info.isDir())
+        throw Error(QStringLiteral("%1 — папка, а не файл базы данных").arg(path));
+    if (!info.exists())
+        throw Error(QStringLiteral("Файл базы данных %1 не найден: в папке %2 нет файла %3")
+                        .arg(path, info.absolutePath(), info.fileName()));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(
-            QStringLiteral("Файл %1 не удаётся прочитать: %2").arg(path, file.errorString()));
+        throw Error(info.isReadable()
+                        ? QStringLiteral("Файл базы данных %1 не удаётся прочитать: %2")
+                              .arg(path, file.errorString())
+                        : QStringLiteral("Нет прав на чтение файла базы данных %1").arg(path));
     const QByteArray header = file.read(32);
 
     if (startsWith(header, 0, SqliteMagic, sizeof SqliteMagic))

@@ -6,6 +6,7 @@
 #include "store/konfigcolumns.h"
 #include "tests/app/appfixture.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -115,6 +116,28 @@ TEST(StartSequence, NoDatabaseReportsEveryFailedOpen) {
     form.show();
     EXPECT_GE(whileBuilt, 3) << errors.messages.join('\n').toStdString();
     EXPECT_GT(errors.messages.size(), whileBuilt);
+}
+
+TEST(StartSequence, AFileThatCannotBeOpenedIsNamedByItsFullPath) {
+    WorkingDirectory dir;
+    const QString folder = QDir::currentPath();
+    const QString path = QDir(folder).filePath(QStringLiteral("Baza.mdb"));
+    for (const bool asFolder : {false, true}) {
+        if (asFolder) {
+            ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("Baza.mdb")));
+        }
+        ErrorRecorder errors;
+        TForm1 form(errors);
+        form.show();
+        ASSERT_EQ(errors.messages.size(), 4);
+        EXPECT_EQ(errors.messages.first(),
+                  asFolder ? QStringLiteral("%1 — папка, а не файл базы данных").arg(path)
+                           : QStringLiteral("Файл базы данных %1 не найден: в папке %2 нет файла "
+                                            "Baza.mdb")
+                                 .arg(path, folder));
+        for (const QString& message : errors.messages)
+            EXPECT_TRUE(message.contains(path)) << message.toStdString();
+    }
 }
 
 TEST(StartSequence, OneRowKonfigtreeRecordsTheFirstRow) {

@@ -81,14 +81,28 @@ TEST(Startup, AMissingDatabaseIsReportedAndTheWindowGoesOn) {
     HeadlessView view;
     ErrorRecorder errors;
     OpenedConfiguration configuration(view, errors);
-    configuration.open(empty.filePath(QStringLiteral("Baza.mdb")));
+    const QString path = empty.filePath(QStringLiteral("Baza.mdb"));
+    configuration.open(path);
     ASSERT_EQ(errors.messages.size(), 3); // the connection, ADOTable1, tbstructura
     EXPECT_TRUE(configuration.history().MemNavig().isOpen());
 
     // The tree reader finds the structure table closed.
     configuration.start([](Query& tbstructura) { tbstructura.recordCount(); });
     ASSERT_EQ(errors.messages.size(), 4);
-    EXPECT_TRUE(errors.messages.last().contains(QStringLiteral("tbstructura")));
+    // Each box names the file tried, the first also its folder, and no internal object.
+    EXPECT_EQ(errors.messages,
+              (QStringList{QStringLiteral("Файл базы данных %1 не найден: в папке %2 нет файла "
+                                          "Baza.mdb")
+                               .arg(path, empty.path()),
+                           QStringLiteral("Таблица konfigtree не прочитана: файл базы данных %1 "
+                                          "не открыт")
+                               .arg(path),
+                           QStringLiteral("Таблица structura не прочитана: файл базы данных %1 "
+                                          "не открыт")
+                               .arg(path),
+                           QStringLiteral("Дерево навигации не построено: таблица structura "
+                                          "файла базы данных %1 не прочитана")
+                               .arg(path)}));
     EXPECT_FALSE(view.pagesHidden());
 
     configuration.run([&] { configuration.navigator().TreeView1Click(0); });

@@ -30,7 +30,7 @@ QByteArray truncatedJet(const QString& path,
 struct HostileFile {
     const char* name;
     std::function<void(const QString& path)> make;
-    const char* message; // %1 is the path
+    const char* message; // %1 is the path, %2 its folder
 };
 
 class HostileFileTest : public ::testing::TestWithParam<HostileFile> {};
@@ -42,7 +42,8 @@ TEST_P(HostileFileTest, ConnectionFailsWithItsMessageAndTheWindowStaysUnstarted)
     StartedProgram started(path);
 
     ASSERT_FALSE(started.errors.messages.isEmpty());
-    EXPECT_EQ(started.errors.messages.first(), QString::fromUtf8(GetParam().message).arg(path));
+    EXPECT_EQ(started.errors.messages.first(),
+              QString::fromUtf8(GetParam().message).arg(path, dir.path()));
     EXPECT_FALSE(started.configuration.ADOTable1().isOpen());
     EXPECT_TRUE(started.view.nodes().empty());
     EXPECT_EQ(started.configuration.state().TreeSyncEnabled, 0);
@@ -60,7 +61,8 @@ const char* const NotADatabase = "Файл %1 не является базой �
 INSTANTIATE_TEST_SUITE_P(
     Files, HostileFileTest,
     ::testing::Values(
-        HostileFile{"Missing", [](const QString&) {}, "Файл %1 не найден"},
+        HostileFile{"Missing", [](const QString&) {},
+                    "Файл базы данных %1 не найден: в папке %2 нет файла Baza.mdb"},
         HostileFile{"Empty", [](const QString& path) { writeBytes(path, {}); }, NotADatabase},
         HostileFile{"RandomBytes",
                     [](const QString& path) {

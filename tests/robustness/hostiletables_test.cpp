@@ -47,7 +47,7 @@ TEST_P(HostileTablesTest, StartShowsTheMessagesAndStopsWhereTheyArise) {
 
     QStringList expected;
     for (const char* message : GetParam().outcome.messages)
-        expected << QString::fromUtf8(message);
+        expected << QString::fromUtf8(message).replace(QStringLiteral("%1"), path);
     EXPECT_EQ(started.errors.messages, expected);
     EXPECT_EQ(started.configuration.state().TreeSyncEnabled, GetParam().outcome.treeSyncEnabled);
     EXPECT_EQ(started.historyCount(), GetParam().outcome.historyCount);
@@ -57,7 +57,8 @@ TEST_P(HostileTablesTest, StartShowsTheMessagesAndStopsWhereTheyArise) {
 }
 
 const Outcome StartsWell{{}, 1, 1, true};
-const char* const StructuraNotOpen = "tbstructura: операция невозможна, набор данных не открыт";
+const char* const StructuraNotOpen =
+    "Дерево навигации не построено: таблица structura файла базы данных %1 не прочитана";
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, HostileTablesTest,
