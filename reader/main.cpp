@@ -228,6 +228,10 @@ int main(int argc, char** argv) {
     qputenv("QT_ENABLE_REGEXP_JIT", "0");
     if (const char* value = std::getenv(ReaderFaultVariable))
         fault = value;
+    // A simulated crash ends by its signal, as a real one does, and not in a sanitizer's handler,
+    // whose report the filter would stop.
+    if (fault == "crash")
+        std::signal(SIGSEGV, SIG_DFL);
 
     const QString path = QFile::decodeName(argv[1]);
     ReaderReport report;
