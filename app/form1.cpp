@@ -278,7 +278,7 @@ void TForm1::showEvent(QShowEvent* event) {
         return;
     shown_ = true;
     centreOnScreen();
-    configuration_->start([this](Query& tbstructura) {
+    configuration_->start([this](Cursor& tbstructura) {
         TreeView1Target target(*TreeView1);
         LoadTree(tbstructura, target);
     });

@@ -8,22 +8,30 @@ StoredTreeModel::StoredTreeModel(QObject* parent)
     : QAbstractItemModel(parent) {}
 
 void StoredTreeModel::setNodes(StoredNodes nodes) {
-    std::vector<int> rows(nodes.size());
-    std::vector<std::vector<int>> children(nodes.size());
-    std::vector<int> roots;
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const std::size_t count = nodes.size();
+    // Counting sort of the nodes by parent (the roots first), keeping pre-order within a parent.
+    std::vector<int> firstChild(count + 2, 0);
+    for (std::size_t i = 0; i < count; ++i) {
         const int parent = nodes[i].parent;
         if (parent >= static_cast<int>(i) || parent < -1)
             throw Error(QStringLiteral("Неверная ссылка на родительский узел у узла %1").arg(i));
-        auto& siblings = parent < 0 ? roots : children[static_cast<std::size_t>(parent)];
-        rows[i] = static_cast<int>(siblings.size());
-        siblings.push_back(static_cast<int>(i));
+        ++firstChild[static_cast<std::size_t>(parent) + 2];
+    }
+    for (std::size_t i = 1; i < firstChild.size(); ++i)
+        firstChild[i] += firstChild[i - 1];
+    std::vector<int> rows(count);
+    std::vector<int> children(count);
+    std::vector<int> next(firstChild.begin(), firstChild.end() - 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto slot = static_cast<std::size_t>(nodes[i].parent + 1);
+        rows[i] = next[slot] - firstChild[slot];
+        children[static_cast<std::size_t>(next[slot]++)] = static_cast<int>(i);
     }
     beginResetModel();
     nodes_ = std::move(nodes);
     rows_ = std::move(rows);
     children_ = std::move(children);
-    roots_ = std::move(roots);
+    firstChild_ = std::move(firstChild);
     endResetModel();
 }
 
@@ -49,14 +57,19 @@ int StoredTreeModel::absoluteIndex(const QModelIndex& index) {
     return index.isValid() ? static_cast<int>(index.internalId()) : -1;
 }
 
-const std::vector<int>& StoredTreeModel::childrenOf(int absolute) const {
-    return absolute < 0 ? roots_ : children_[static_cast<std::size_t>(absolute)];
+std::span<const int> StoredTreeModel::childrenOf(int absolute) const {
+    if (firstChild_.empty())
+        return {};
+    const auto slot = static_cast<std::size_t>(absolute + 1);
+    return std::span<const int>(children_).subspan(
+        static_cast<std::size_t>(firstChild_[slot]),
+        static_cast<std::size_t>(firstChild_[slot + 1] - firstChild_[slot]));
 }
 
 QModelIndex StoredTreeModel::index(int row, int column, const QModelIndex& parent) const {
     if (column != 0 || row < 0 || (parent.isValid() && parent.column() != 0))
         return {};
-    const auto& siblings = childrenOf(absoluteIndex(parent));
+    const std::span<const int> siblings = childrenOf(absoluteIndex(parent));
     if (row >= static_cast<int>(siblings.size()))
         return {};
     return createIndex(row, 0, static_cast<quintptr>(siblings[static_cast<std::size_t>(row)]));

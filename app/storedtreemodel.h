@@ -6,13 +6,16 @@
 #include <QIcon>
 #include <QString>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace kelvane {
 
 // The item model of the navigation tree: the stored nodes in one flat pre-order vector. A node's
 // QModelIndex carries its absolute pre-order index as internalId, so index <-> absolute index is
-// O(1) both ways. The model is read-only and is filled in one reset.
+// O(1) both ways, and the children of all nodes lie in one list, each node's after its
+// predecessor's, so that a child by row is O(1) too. The model is read-only and is filled in one
+// reset.
 class StoredTreeModel : public QAbstractItemModel {
     Q_OBJECT
 public:
@@ -43,13 +46,14 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    const std::vector<int>& childrenOf(int absolute) const;
+    // The absolute indexes of the children of a node, or of the roots for -1.
+    std::span<const int> childrenOf(int absolute) const;
     QIcon iconOf(const StoredNode& node) const;
 
     StoredNodes nodes_;
-    std::vector<int> rows_;                  // row of each node below its parent
-    std::vector<std::vector<int>> children_; // absolute indexes of each node's children
-    std::vector<int> roots_;
+    std::vector<int> rows_;       // row of each node below its parent
+    std::vector<int> children_;   // the roots, then the children of node 0, of node 1, ...
+    std::vector<int> firstChild_; // where the children of node i start in children_; one more
     ImageList images_;
 };
 

@@ -11,8 +11,7 @@ namespace kelvane {
 OpenedConfiguration::OpenedConfiguration(NavigatorView& view, ErrorSink& sink)
     : view_(view)
     , sink_(sink)
-    , tbstructura_(QStringLiteral("tbstructura"), database_,
-                   QStringLiteral("SELECT * FROM structura"))
+    , tbstructura_(QStringLiteral("tbstructura"), QStringLiteral("structura"))
     , history_(state_, adoTable1_)
     , sections_(database_)
     , navigator_(state_, adoTable1_, history_, view_)
@@ -52,7 +51,7 @@ bool OpenedConfiguration::open(const QString& databasePath) {
     return opened;
 }
 
-bool OpenedConfiguration::start(const std::function<void(Query& tbstructura)>& loadTree) {
+bool OpenedConfiguration::start(const std::function<void(Cursor& tbstructura)>& loadTree) {
     return run([&] {
         kelvane::FormShow(state_, view_, sections_, adoTable1_, [&] {
             if (!tbstructura_.isOpen())

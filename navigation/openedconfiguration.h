@@ -9,7 +9,7 @@
 #include "navigation/sectionindex.h"
 #include "store/database.h"
 #include "store/konfigtable.h"
-#include "store/query.h"
+#include "store/tablecursor.h"
 
 #include <QString>
 #include <functional>
@@ -38,7 +38,7 @@ public:
     bool open(const QString& databasePath);
     // The first show (FormShow). `loadTree` fills the view's tree from tbstructura (LoadTree);
     // every error is shown and stops the sequence. True when it ran to its end.
-    bool start(const std::function<void(Query& tbstructura)>& loadTree);
+    bool start(const std::function<void(Cursor& tbstructura)>& loadTree);
 
     // Runs a handler the way every event handler runs: an error is shown and ends it. True when
     // the handler ended normally.
@@ -52,7 +52,7 @@ public:
     ProgramState& state() { return state_; }
     Database& database() { return database_; }
     KonfigTable& ADOTable1() { return adoTable1_; }
-    Query& tbstructura() { return tbstructura_; }
+    TableCursor& tbstructura() { return tbstructura_; }
     History& history() { return history_; }
     SectionIndex& sections() { return sections_; }
     Navigator& navigator() { return navigator_; }
@@ -65,7 +65,7 @@ private:
     ProgramState state_;
     Database database_;
     KonfigTable adoTable1_;
-    Query tbstructura_;
+    TableCursor tbstructura_;
     History history_;
     SectionIndex sections_;
     Navigator navigator_;

@@ -8,12 +8,11 @@
 #include "store/error.h"
 #include "store/konfigtable.h"
 #include "store/memtable.h"
-#include "store/query.h"
 
 namespace kelvane {
 
 bool openDataObjects(const QString& databasePath, Database& database, KonfigTable& adoTable1,
-                     Query& tbstructura, MemTable& memNavig, ErrorSink& sink) {
+                     TableCursor& tbstructura, MemTable& memNavig, ErrorSink& sink) {
     bool opened = runHandler(sink, [&] { database.open(databasePath); });
     // After a file that did not open, each table says so in the file's terms.
     const auto openTable = [&](const QString& table, const std::function<void()>& open) {
@@ -25,7 +24,7 @@ bool openDataObjects(const QString& databasePath, Database& database, KonfigTabl
         });
     };
     opened = openTable(QStringLiteral("konfigtree"), [&] { adoTable1.open(database); }) && opened;
-    opened = openTable(QStringLiteral("structura"), [&] { tbstructura.open(); }) && opened;
+    opened = openTable(QStringLiteral("structura"), [&] { tbstructura.open(database); }) && opened;
     memNavig.open();
     return opened;
 }

@@ -10,7 +10,7 @@ class ErrorSink;
 class KonfigTable;
 class MemTable;
 class NavigatorView;
-class Query;
+class TableCursor;
 class SectionIndex;
 struct ProgramState;
 
@@ -18,7 +18,7 @@ struct ProgramState;
 // notification once) and tbstructura; each failure is shown through the sink and passed over.
 // Then MemNavig opens empty. True when nothing failed.
 bool openDataObjects(const QString& databasePath, Database& database, KonfigTable& adoTable1,
-                     Query& tbstructura, MemTable& memNavig, ErrorSink& sink);
+                     TableCursor& tbstructura, MemTable& memNavig, ErrorSink& sink);
 
 // The window's creation handler: TreeSyncEnabled := 0, VisitCounter := 1.
 void FormCreate(ProgramState& state);

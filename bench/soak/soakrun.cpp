@@ -12,7 +12,7 @@ namespace kelvane::soak {
 SoakRun::SoakRun(const QString& databasePath, std::uint32_t seed)
     : random_(seed) {
     configuration_.open(databasePath);
-    configuration_.start([this](Query& tbstructura) { LoadTree(tbstructura, view_.tree()); });
+    configuration_.start([this](Cursor& tbstructura) { LoadTree(tbstructura, view_.tree()); });
     configuration_.database().scan(QStringLiteral("SELECT id FROM konfigtree"), std::nullopt,
                                    [this](const RowView& row) {
                                        invariants_.rowIds.insert(row.integer(0));

@@ -65,4 +65,25 @@ QByteArray encode(const QString& text) {
     return bytes;
 }
 
+QByteArray encodeUtf8(std::string_view utf8) {
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(utf8.size()));
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        std::size_t end = i;
+        while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) < 0x80)
+            ++end;
+        bytes.append(utf8.data() + i, static_cast<qsizetype>(end - i));
+        // A run of other bytes ends at the next ASCII byte, which ends any UTF-8 sequence.
+        i = end;
+        while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) >= 0x80)
+            ++end;
+        if (end > i)
+            bytes.append(
+                encode(QString::fromUtf8(utf8.data() + i, static_cast<qsizetype>(end - i))));
+        i = end;
+    }
+    return bytes;
+}
+
 } // namespace kelvane::cp1251

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QChar>
 #include <QString>
+#include <string_view>
 
 namespace kelvane::cp1251 {
 
@@ -15,5 +16,8 @@ inline QString decode(const QByteArray& bytes) {
 }
 // Characters the code page lacks become '?', one per character (a surrogate pair is one).
 QByteArray encode(const QString& text);
+// The same for a UTF-8 text, equal to encode(QString::fromUtf8(utf8)) without holding the text
+// as UTF-16 (the stored tree text is tens of megabytes, nearly all of it ASCII).
+QByteArray encodeUtf8(std::string_view utf8);
 
 } // namespace kelvane::cp1251

@@ -13,7 +13,10 @@ constexpr int TextColumn = 1;
 void LoadTree(const Cursor& tbstructura, TreeViewTarget& tree) {
     if (tbstructura.recordCount() == 0)
         return;
-    StringToComponent(cp1251::encode(tbstructura.fieldAsText(TextColumn)), tree);
+    QByteArray text;
+    tbstructura.readUtf8(TextColumn,
+                         [&text](std::string_view utf8) { text = cp1251::encodeUtf8(utf8); });
+    StringToComponent(text, tree);
 }
 
 } // namespace kelvane

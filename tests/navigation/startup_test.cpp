@@ -70,7 +70,7 @@ TEST(Startup, TreeFailuresStopTheFirstShowAtTheSelection) {
 
 TEST(Startup, AFailingTreeReaderStopsAtTheFirstStep) {
     Harness h(smallConfiguration());
-    h.configuration.start([](Query&) { throw Error(QStringLiteral("Ошибка в тексте дерева")); });
+    h.configuration.start([](Cursor&) { throw Error(QStringLiteral("Ошибка в тексте дерева")); });
     EXPECT_EQ(h.errors.messages, QStringList{QStringLiteral("Ошибка в тексте дерева")});
     EXPECT_EQ(h.view.rowHeight(), 0);
     EXPECT_EQ(h.configuration.state().TreeSyncEnabled, 0);
@@ -87,7 +87,7 @@ TEST(Startup, AMissingDatabaseIsReportedAndTheWindowGoesOn) {
     EXPECT_TRUE(configuration.history().MemNavig().isOpen());
 
     // The tree reader finds the structure table closed.
-    configuration.start([](Query& tbstructura) { tbstructura.recordCount(); });
+    configuration.start([](Cursor& tbstructura) { tbstructura.recordCount(); });
     ASSERT_EQ(errors.messages.size(), 4);
     // Each box names the file tried, the first also its folder, and no internal object.
     EXPECT_EQ(errors.messages,

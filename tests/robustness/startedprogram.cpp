@@ -8,7 +8,7 @@ StartedProgram::StartedProgram(const QString& databasePath,
                                std::chrono::milliseconds importTimeout) {
     configuration.database().setImportTimeout(importTimeout);
     configuration.open(databasePath);
-    configuration.start([this](Query& tbstructura) { LoadTree(tbstructura, view.tree()); });
+    configuration.start([this](Cursor& tbstructura) { LoadTree(tbstructura, view.tree()); });
 }
 
 } // namespace kelvane::test

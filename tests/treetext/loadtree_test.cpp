@@ -1,5 +1,6 @@
 #include "store/cursor.h"
 #include "store/error.h"
+#include "store/treetext/cp1251.h"
 #include "store/treetext/loadtree.h"
 #include "store/treetext/recordingtreeview.h"
 #include "tests/treetext/nodebytes.h"
@@ -67,6 +68,26 @@ TEST(LoadTree, PropagatesErrors) {
     StructuraCursor closed({});
     closed.close();
     EXPECT_THROW(LoadTree(closed, tree), Error);
+}
+
+} // namespace
+} // namespace kelvane
+
+namespace kelvane {
+namespace {
+
+TEST(Windows1251, FromUtf8AsFromTheText) {
+    const char* const texts[] = {
+        "",
+        "object TreeView1: TTreeView",
+        "Справочники ★ € ё\xF0\x9F\x98\x80 end",
+        // Malformed UTF-8: cut sequences, stray continuation bytes, overlong and surrogate forms,
+        // bytes that never occur, a cut sequence at the very end.
+        "a\xD0 b\xE2\x82 c\x80\x80 d\xC0\x80 e\xED\xA0\x80 f\xFF\xFE g\xF0\x9F\x98",
+        "\xD0\xD0\x90\xE2\x82\xAC\xD0",
+    };
+    for (const char* text : texts)
+        EXPECT_EQ(cp1251::encodeUtf8(text), cp1251::encode(QString::fromUtf8(text))) << text;
 }
 
 } // namespace

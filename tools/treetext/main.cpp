@@ -1,6 +1,6 @@
 #include "store/database.h"
 #include "store/error.h"
-#include "store/query.h"
+#include "store/tablecursor.h"
 #include "store/treetext/loadtree.h"
 #include "store/treetext/recordingtreeview.h"
 #include "store/treetext/stringtocomponent.h"
@@ -36,9 +36,8 @@ void load(const QString& path, kelvane::TreeViewTarget& tree) {
     }
     kelvane::Database database;
     database.open(path);
-    kelvane::Query tbstructura(QStringLiteral("tbstructura"), database,
-                               QStringLiteral("SELECT * FROM structura"));
-    tbstructura.open();
+    kelvane::TableCursor tbstructura(QStringLiteral("tbstructura"), QStringLiteral("structura"));
+    tbstructura.open(database);
     kelvane::LoadTree(tbstructura, tree);
 }
 
