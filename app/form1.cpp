@@ -2,6 +2,7 @@
 
 #include "app/aboutbox.h"
 #include "app/currentrecordpage.h"
+#include "app/databasefiledialog.h"
 #include "app/designfont.h"
 #include "app/historypage.h"
 #include "app/mainmenu.h"
@@ -22,16 +23,21 @@
 #include "diagram/hitregions.h"
 #include "diagram/surfaceclicks.h"
 #include "navigation/clipboard.h"
+#include "navigation/errorsink.h"
+#include "navigation/headlessview.h"
 #include "navigation/popmenentries.h"
 #include "navigation/toolbarbuttons.h"
+#include "store/treetext/deferredtreeview.h"
 #include "store/treetext/loadtree.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -59,7 +65,8 @@ void attach(QTableView* grid, QAbstractItemModel* model, const std::vector<GridC
 
 TForm1::TForm1(ErrorSink& sink, const QString& databasePath, QWidget* parent)
     : QMainWindow(parent)
-    , sink_(sink) {
+    , sink_(sink)
+    , chooseFile_(chooseDatabaseFile) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Kelvane 1С: Предприятие 8.1"));
     setWindowIcon(artwork::programIcon());
@@ -67,7 +74,9 @@ TForm1::TForm1(ErrorSink& sink, const QString& databasePath, QWidget* parent)
     resize(950, 587);
 
     aboutBox_ = new TAboutBox(this);
-    const MainMenu menu = addMainMenu(*this, [this] { run([this] { N5Click(); }); });
+    // N3 replaces the configuration, so it does not run inside a handler of the one shown.
+    const MainMenu menu = addMainMenu(
+        *this, [this] { N3Click(); }, [this] { run([this] { N5Click(); }); });
     addToolbars(*this, [this](const ToolbarButton& button) {
         run([this, &button] { configuration_->jumps().press(button); });
     });
@@ -268,6 +277,35 @@ void TForm1::followHistorySelection() {
     showCurrent(memNavigModel_->currentRow());
 }
 
+void TForm1::N3Click() {
+    const QString folder = QFileInfo(configuration_->database().path()).absolutePath();
+    const QString path = chooseFile_(this, folder);
+    if (!path.isEmpty())
+        openConfiguration(path);
+}
+
+bool TForm1::openConfiguration(const QString& path) {
+    const TreeView1Target window(*TreeView1);
+    DeferredTreeView tree(window);
+    HeadlessView stage(tree);
+    auto configuration = std::make_unique<OpenedConfiguration>(stage, sink_);
+    if (!configuration->open(path))
+        return false;
+    if (!configuration->start([&tree](Cursor& tbstructura) { LoadTree(tbstructura, tree); }))
+        return false;
+
+    configuration->showIn(*this);
+    adopt(std::move(configuration));
+    started_ = true;
+    Image1->horizontalScrollBar()->setValue(0);
+    Image1->verticalScrollBar()->setValue(0);
+    return runHandler(sink_, [&] {
+        TreeView1Target target(*TreeView1);
+        tree.applyTo(target);
+        stage.replayOn(*this);
+    });
+}
+
 void TForm1::N5Click() {
     aboutBox_->open();
 }
@@ -278,6 +316,8 @@ void TForm1::showEvent(QShowEvent* event) {
         return;
     shown_ = true;
     centreOnScreen();
+    if (std::exchange(started_, true))
+        return;
     configuration_->start([this](Cursor& tbstructura) {
         TreeView1Target target(*TreeView1);
         LoadTree(tbstructura, target);

@@ -4,6 +4,7 @@
 #include "navigation/openedconfiguration.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -29,8 +30,8 @@ class WindowCommands;
 // The main window: menu and toolbars, the navigation tree, the diagram page with the current
 // record and the history below it, and the two hidden pages. It shows one opened configuration,
 // which it opens while it is built and starts at its first show; its widgets and handlers reach
-// the configuration only through configuration(), so that another one can take its place whole.
-// Every handler reports its errors through the sink.
+// the configuration only through configuration(), so that another one can take its place whole
+// (openConfiguration). Every handler reports its errors through the sink.
 class TForm1 : public QMainWindow, public NavigatorView {
     Q_OBJECT
 public:
@@ -43,7 +44,19 @@ public:
     QMenu* PopMen() const { return popMen_; }
     WindowCommands& commands() const { return *commands_; }
 
+    // Asks for a file (the chooser, a file dialog unless replaced) and opens it.
+    void N3Click();
     void N5Click();
+
+    // Opens the file and starts it as the window does at its start, against a stand-in view;
+    // only a configuration that opened and started without error replaces the one shown, which
+    // otherwise stays exactly as it was. The failures are shown through the sink, those of the
+    // open only. True when the file is shown.
+    bool openConfiguration(const QString& path);
+
+    // Returns the file chosen in `folder`, or an empty text for none.
+    using FileChooser = std::function<QString(QWidget* parent, const QString& folder)>;
+    void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
     // NavigatorView
     void focusTree() override;
@@ -92,7 +105,9 @@ private:
     QObject* gridModels_ = nullptr; // parent of the grid models of the configuration shown
     MemTableModel* memNavigModel_ = nullptr;
     WindowCommands* commands_ = nullptr;
+    FileChooser chooseFile_;
     bool shown_ = false;
+    bool started_ = false; // the configuration shown has had its first show
 };
 
 } // namespace kelvane

@@ -8,7 +8,8 @@
 
 namespace kelvane {
 
-MainMenu addMainMenu(QMainWindow& window, const std::function<void()>& n5Click) {
+MainMenu addMainMenu(QMainWindow& window, const std::function<void()>& n3Click,
+                     const std::function<void()>& n5Click) {
     QMenuBar* bar = window.menuBar();
     bar->setObjectName(QStringLiteral("MainMenu"));
     bar->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -18,6 +19,8 @@ MainMenu addMainMenu(QMainWindow& window, const std::function<void()>& n5Click) 
     QAction* openDatabase =
         files->addAction(artwork::imageList3(36), QStringLiteral("Открыть базу данных"));
     openDatabase->setObjectName(QStringLiteral("N3"));
+    openDatabase->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    QObject::connect(openDatabase, &QAction::triggered, &window, [n3Click] { n3Click(); });
 
     QMenu* functions = bar->addMenu(QStringLiteral("Функции"));
     functions->menuAction()->setObjectName(QStringLiteral("N2"));

@@ -9,7 +9,6 @@ set(KELVANE_ICON_SIZES 16 22 24 32 48 64 128 256)
 # development tool and stays out of the package. The reader of Jet files is the program's own.
 install(TARGETS kelvane kelvane-treetext kelvane-render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS kelvane-reader RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/kelvane)
-install(PROGRAMS ${CMAKE_SOURCE_DIR}/resources/desktop/kelvane-open DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/${KELVANE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 configure_file(${CMAKE_SOURCE_DIR}/resources/desktop/${KELVANE_APP_ID}.metainfo.xml

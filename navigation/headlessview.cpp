@@ -21,4 +21,23 @@ std::optional<int> HeadlessView::firstNodeChildCount() const {
     return nodes().front().childCount;
 }
 
+void HeadlessView::replayOn(NavigatorView& view) const {
+    if (rowHeight_ != 0)
+        view.setTreeRowHeight(rowHeight_);
+    for (const int index : selections_)
+        view.selectAbsoluteIndex(index);
+    if (focusCount_ > 0)
+        view.focusTree();
+    if (!caption_.isNull())
+        view.setTab1Caption(caption_);
+    if (icon_ >= 0)
+        view.setTab1Icon(icon_);
+    if (pagesHidden_)
+        view.hideTab2AndTab3();
+    if (!ed1_.isNull())
+        view.setEd1(ed1_);
+    if (!ed2_.isNull())
+        view.setEd2(ed2_);
+}
+
 } // namespace kelvane

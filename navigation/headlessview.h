@@ -11,17 +11,29 @@ namespace kelvane {
 // would show for reading. Its tree is the stored tree as LoadTree reads it into tree(), so that a
 // tree and a table out of step fail as the window does ("Invalid index"). A view made with
 // Tree::MatchingTable has no tree of its own and takes it to match the table: every selection
-// succeeds and the first node has one child (for drawing without reading the stored tree).
+// succeeds and the first node has one child (for drawing without reading the stored tree). A view
+// made over a tree target of the caller's selects within that target's nodes instead: it stands in
+// for the window while a configuration starts, and replayOn() then shows the result there.
 class HeadlessView : public NavigatorView {
 public:
     enum class Tree { Stored, MatchingTable };
 
     explicit HeadlessView(Tree tree = Tree::Stored)
         : treeSource_(tree) {}
+    explicit HeadlessView(const TreeViewTarget& tree)
+        : treeSource_(Tree::Stored)
+        , nodesOf_(&tree) {}
+    HeadlessView(const HeadlessView&) = delete;
+    HeadlessView& operator=(const HeadlessView&) = delete;
 
     // The target LoadTree fills; tests may also put nodes there directly.
     RecordingTreeView& tree() { return tree_; }
-    const StoredNodes& nodes() const { return tree_.nodes(); }
+    const StoredNodes& nodes() const { return nodesOf_->nodes(); }
+
+    // Makes on `view` the calls that leave it as this view is now: the recent selections in
+    // their order, the row height, the focus, the tab's caption and icon, the hidden pages and
+    // the current record's texts. What was never set is left alone.
+    void replayOn(NavigatorView& view) const;
 
     void focusTree() override { ++focusCount_; }
     void selectAbsoluteIndex(int index) override;
@@ -49,6 +61,7 @@ public:
 private:
     Tree treeSource_;
     RecordingTreeView tree_;
+    const TreeViewTarget* nodesOf_ = &tree_;
     int focusCount_ = 0;
     std::optional<int> selected_;
     std::vector<int> selections_;

@@ -2,6 +2,7 @@
 
 #include "diagram/diagrams.h"
 #include "navigation/diagramroutines.h"
+#include "navigation/forwardingview.h"
 #include "navigation/history.h"
 #include "navigation/jumps.h"
 #include "navigation/navigator.h"
@@ -17,14 +18,14 @@
 namespace kelvane {
 
 class ErrorSink;
-class NavigatorView;
 
 // One opened configuration: the connection to its file, the cursors over it (ADOTable1,
 // tbstructura), the program state, the history, the section index, the navigation handlers and
 // the diagrams with their surface and hit regions (MemKordinat). Everything that belongs to the
 // opened file lives here and nowhere else: opening another file builds a new instance and
 // replaces the old one whole. The view and the error sink belong to the caller.
-// Use: construct, open() while the window is built, start() at its first show.
+// Use: construct, open() while the window is built, start() at its first show. Another file is
+// opened and started against a stand-in view, and showIn() the window once both succeeded.
 class OpenedConfiguration {
 public:
     OpenedConfiguration(NavigatorView& view, ErrorSink& sink);
@@ -39,6 +40,9 @@ public:
     // The first show (FormShow). `loadTree` fills the view's tree from tbstructura (LoadTree);
     // every error is shown and stops the sequence. True when it ran to its end.
     bool start(const std::function<void(Cursor& tbstructura)>& loadTree);
+
+    // From now on the handlers reach `view` instead of the view given so far.
+    void showIn(NavigatorView& view) { view_.setTarget(view); }
 
     // Runs a handler the way every event handler runs: an error is shown and ends it. True when
     // the handler ended normally.
@@ -60,7 +64,7 @@ public:
     Diagrams& diagrams() { return diagrams_; }
 
 private:
-    NavigatorView& view_;
+    ForwardingView view_;
     ErrorSink& sink_;
     ProgramState state_;
     Database database_;

@@ -13,7 +13,7 @@ echo "package: $deb"
 fail() { echo "package check failed: $*" >&2; exit 1; }
 
 contents=$(dpkg-deb -c "$deb")
-for path in ./usr/bin/kelvane ./usr/bin/kelvane-open ./usr/bin/kelvane-treetext ./usr/bin/kelvane-render \
+for path in ./usr/bin/kelvane ./usr/bin/kelvane-treetext ./usr/bin/kelvane-render \
             ./usr/libexec/kelvane/kelvane-reader \
             ./usr/share/applications/org.kelvane.Kelvane.desktop \
             ./usr/share/metainfo/org.kelvane.Kelvane.metainfo.xml \
@@ -37,16 +37,10 @@ trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$deb" "$work"
 desktop-file-validate "$work/usr/share/applications/org.kelvane.Kelvane.desktop"
 appstreamcli validate --no-net "$work/usr/share/metainfo/org.kelvane.Kelvane.metainfo.xml"
-grep -q '^Exec=kelvane-open %f$' "$work/usr/share/applications/org.kelvane.Kelvane.desktop" || fail "Exec line"
+grep -q '^Exec=kelvane %f$' "$work/usr/share/applications/org.kelvane.Kelvane.desktop" || fail "Exec line"
 grep -q 'application/x-msaccess' "$work/usr/share/applications/org.kelvane.Kelvane.desktop" || fail "MIME type"
 
-# The launcher starts the program in the folder of the file it is given, without an argument.
-mkdir -p "$work/bin" "$work/конфигурация"
-cat > "$work/bin/kelvane" <<'FAKE'
-#!/bin/sh
-echo "$# $(pwd)"
-FAKE
-chmod +x "$work/bin/kelvane"
-out=$(PATH="$work/bin:$PATH" "$work/usr/bin/kelvane-open" "$work/конфигурация/Baza.mdb")
-[ "$out" = "0 $work/конфигурация" ] || fail "launcher ran '$out'"
+# The program takes the file the desktop entry passes it.
+out=$(QT_QPA_PLATFORM=offscreen "$work/usr/bin/kelvane" --help)
+grep -q '\[файл\]' <<<"$out" || fail "kelvane --help does not name the file argument: $out"
 echo "package check passed"

@@ -18,11 +18,18 @@ WorkingDirectory::~WorkingDirectory() {
 
 void WorkingDirectory::writeBaza(const builder::Configuration& configuration,
                                  const std::function<void(builder::Tables&)>& edit) {
+    writeConfiguration(dir_.path(), QStringLiteral("Baza.mdb"), configuration, edit);
+}
+
+QString writeConfiguration(const QString& folder, const QString& fileName,
+                           const builder::Configuration& configuration,
+                           const std::function<void(builder::Tables&)>& edit) {
     builder::Tables tables = builder::buildTables(configuration);
     if (edit)
         edit(tables);
-    builder::writeTables(QDir(dir_.path()).filePath(QStringLiteral("Baza.mdb")), tables.all(),
-                         builder::Format::Sqlite);
+    const QString path = QDir(folder).filePath(fileName);
+    builder::writeTables(path, tables.all(), builder::Format::Sqlite);
+    return path;
 }
 
 void typeText(QWidget* widget, const QString& text) {

@@ -23,11 +23,18 @@ public:
     // Writes Baza.mdb (SQLite format) from the configuration, after `edit` changed its tables.
     void writeBaza(const builder::Configuration& configuration,
                    const std::function<void(builder::Tables&)>& edit = {});
+    QString path() const { return dir_.path(); }
 
 private:
     QTemporaryDir dir_;
     QString previous_;
 };
+
+// Writes the configuration (SQLite format) as `folder`/`fileName`, after `edit` changed its
+// tables; returns the file's path.
+QString writeConfiguration(const QString& folder, const QString& fileName,
+                           const builder::Configuration& configuration,
+                           const std::function<void(builder::Tables&)>& edit = {});
 
 // Types the text into the widget key by key (QTest::keyClicks takes only Latin-1 letters).
 void typeText(QWidget* widget, const QString& text);

@@ -1,4 +1,5 @@
 #include "store/error.h"
+#include "store/treetext/deferredtreeview.h"
 #include "store/treetext/recordingtreeview.h"
 #include "store/treetext/stringtocomponent.h"
 #include "tests/treetext/nodebytes.h"
@@ -53,6 +54,39 @@ TEST(StringToComponent, StoredTreeText) {
                            "endUpdate", "Images = Form1.ImageList1"}));
     EXPECT_EQ(texts(tree.nodes()), QStringList({"A", "BC"}));
     EXPECT_EQ(tree.nodes()[1].parent, 0);
+}
+
+TEST(DeferredTreeView, AppliesLaterWhatTheTextSetAsTheTargetMeantWouldHaveTakenIt) {
+    const QByteArray oneNode = int32Bytes(1) + encodeNodeEntry({"Z"});
+    const QByteArray text = treeText("  Indent = 19\n"
+                                     "  Items.Data = " +
+                                     hexBlock(oneNode) +
+                                     "\n"
+                                     "  Images = Main.Pictures\n"
+                                     "  Font.Style = [fsBold]\n"
+                                     "  Items.Data = " +
+                                     hexBlock(twoNodes) + "\n");
+    const QMap<QString, QStringList> owners = {{"Main", {"Pictures"}}};
+    RecordingTreeView direct(owners);
+    ASSERT_EQ(apply(text, direct), QString());
+
+    const RecordingTreeView meant(owners);
+    DeferredTreeView deferred(meant);
+    StringToComponent(text, deferred);
+    EXPECT_EQ(texts(deferred.nodes()), QStringList({"A", "BC"}));
+    RecordingTreeView later(owners);
+    deferred.applyTo(later);
+    EXPECT_EQ(later.log(), direct.log());
+    EXPECT_EQ(texts(later.nodes()), QStringList({"A", "BC"}));
+
+    // Answered by another target, the reference is unknown and dropped as it would be there.
+    const RecordingTreeView other;
+    DeferredTreeView elsewhere(other);
+    StringToComponent(text, elsewhere);
+    RecordingTreeView laterElsewhere(owners);
+    elsewhere.applyTo(laterElsewhere);
+    EXPECT_FALSE(laterElsewhere.log().contains(QStringLiteral("Images = Main.Pictures")));
+    EXPECT_EQ(laterElsewhere.log().size(), direct.log().size() - 1);
 }
 
 struct PropertyCase {
