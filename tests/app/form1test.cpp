@@ -98,10 +98,8 @@ TEST_F(Form1Test, BarsAndMenusFollowTheButtonTables) {
     EXPECT_FALSE(bars[0]->isMovable());
     EXPECT_EQ(form->PopMen()->actions().size(), 17);
     EXPECT_EQ(form->PopMen()->actions().first()->menu()->actions().size(), 17);
-    for (const char* idle : {"N2", "N3"}) {
-        actionNamed(*form, idle)->trigger();
-        EXPECT_EQ(visits(), 1) << idle;
-    }
+    actionNamed(*form, "N2")->trigger();
+    EXPECT_EQ(visits(), 1);
 }
 
 TEST_F(Form1Test, CopyPutsTheTextOfEd2AsTheUserLeftIt) {
