@@ -28,7 +28,7 @@ done
 
 [ "$(dpkg-deb -f "$deb" Version)" = "1.8.1.2" ] || fail "version is not 1.8.1.2"
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libqt6widgets6 libqt6svg6 libmdb3 libsqlite3-0 libseccomp2 fonts-dejavu-core qt6-qpa-plugins; do
+for dep in libqt6widgets6 libqt6svg6 libmdb3 libsqlite3-0 libseccomp2 fonts-dejavu-core qt6-qpa-plugins qt6-translations-l10n; do
   grep -q "$dep" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
 
