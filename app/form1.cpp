@@ -300,6 +300,7 @@ bool TForm1::openConfiguration(const QString& path) {
     Image1->horizontalScrollBar()->setValue(0);
     Image1->verticalScrollBar()->setValue(0);
     return runHandler(sink_, [&] {
+        TreeView1->restoreLook();
         TreeView1Target target(*TreeView1);
         tree.applyTo(target);
         stage.replayOn(*this);

@@ -22,14 +22,31 @@ StoredTreeView::StoredTreeView(QWidget* parent)
     setItemDelegate(delegate_);
     setHeaderHidden(true);
     setUniformRowHeights(true);
-    setIndentation(19);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setIconSize(QSize(16, 16));
-    QPalette colours = palette();
+    restoreLook();
+    connect(this, &QTreeView::clicked, this, [this] { emit nodeClicked(); });
+}
+
+void StoredTreeView::restoreLook() {
+    if (parentWidget())
+        setVisible(true);
+    setEnabled(true);
+    setRootIsDecorated(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setIndentation(19);
+    setFont(QFont());
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QPalette colours;
     colours.setColor(QPalette::Base, fromBgr(bgr::Background));
     setPalette(colours);
-    connect(this, &QTreeView::clicked, this, [this] { emit nodeClicked(); });
+    setFrameShape(QFrame::StyledPanel);
+    setToolTip({});
+    model_->setImages({});
+    delegate_->setRowHeight(0);
+    scheduleDelayedItemsLayout();
 }
 
 void StoredTreeView::selectAbsoluteIndex(int absolute) {

@@ -29,6 +29,10 @@ public:
     void setRowHeight(int pixels);
     int rowHeight() const;
 
+    // Puts back the look it was built with, before a stored tree text sets its own: the
+    // properties such a text can set (TreeView1Target) and the row height.
+    void restoreLook();
+
     void keyboardSearch(const QString& search) override;
 
 signals:

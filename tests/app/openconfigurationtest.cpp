@@ -68,6 +68,7 @@ QStringList rows(const MemTable& table) {
 struct Shown {
     OpenedConfiguration* configuration = nullptr;
     QStringList tree;
+    QString treeLook;
     int expanded = 0;
     std::optional<int> selected;
     int rowHeight = 0;
@@ -94,11 +95,11 @@ struct Shown {
 
 void PrintTo(const Shown& s, std::ostream* os) {
     const auto list = [](const QStringList& items) { return items.join(", ").toStdString(); };
-    *os << "tree [" << list(s.tree) << "] expanded " << s.expanded << " selected "
-        << s.selected.value_or(-1) << " row " << s.currentRow << " " << s.currentName.toStdString()
-        << " history [" << list(s.history) << "] regions " << s.regions.size() << " ed1 "
-        << s.ed1.toStdString() << " tab " << s.tab1.toStdString() << " tabs " << s.visibleTabs
-        << " sections " << s.sections << " visits " << s.visitCounter;
+    *os << "tree [" << list(s.tree) << "] look " << s.treeLook.toStdString() << " expanded "
+        << s.expanded << " selected " << s.selected.value_or(-1) << " row " << s.currentRow << " "
+        << s.currentName.toStdString() << " history [" << list(s.history) << "] regions "
+        << s.regions.size() << " ed1 " << s.ed1.toStdString() << " tab " << s.tab1.toStdString()
+        << " tabs " << s.visibleTabs << " sections " << s.sections << " visits " << s.visitCounter;
 }
 
 Shown shown(TForm1& form) {
@@ -110,6 +111,14 @@ Shown shown(TForm1& form) {
         result.tree << nodes.nodes()[static_cast<std::size_t>(index)].text;
         result.expanded += form.TreeView1->isExpanded(nodes.indexOfAbsolute(index)) ? 1 : 0;
     }
+    const StoredTreeView& view = *form.TreeView1;
+    result.treeLook = QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                          .arg(view.isVisibleTo(&form))
+                          .arg(view.indentation())
+                          .arg(view.rootIsDecorated())
+                          .arg(view.frameShape())
+                          .arg(view.toolTip(), view.font().toString(),
+                               view.palette().color(QPalette::Base).name());
     result.selected = form.TreeView1->selectedAbsoluteIndex();
     result.rowHeight = form.TreeView1->rowHeight();
     result.currentRow = configuration.ADOTable1().currentRow();
@@ -231,6 +240,28 @@ TEST_F(OpenConfigurationTest, AnotherGoodFileStartsItsHistoryAndFindIndexAnew) {
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(form.TreeView1->selectedAbsoluteIndex(), 4);
     EXPECT_TRUE(errors.messages.isEmpty()) << joined(errors.messages).toStdString();
+}
+
+TEST_F(OpenConfigurationTest, TheTreeLooksAsTheNewFileAloneMakesIt) {
+    dir.writeBaza(smallConfiguration(), [](builder::Tables& t) {
+        QString text = std::get<QString>(t.structura.rows.at(0).at(1));
+        text.replace(QStringLiteral("  Indent = 19\r\n"),
+                     QStringLiteral("  Indent = 30\r\n  Hint = 'Дерево'\r\n  ShowRoot = False\r\n"
+                                    "  BorderStyle = bsNone\r\n  Visible = False\r\n"));
+        text.replace(QStringLiteral("  Color = clCream\r\n"),
+                     QStringLiteral("  Color = clRed\r\n"));
+        t.structura.rows.at(0).at(1) = text;
+    });
+    TForm1 form(errors);
+    form.show();
+    ASSERT_TRUE(errors.messages.isEmpty()) << joined(errors.messages).toStdString();
+    const QString decorated = shown(form).treeLook;
+
+    ASSERT_TRUE(form.openConfiguration(tradePath));
+    Shown now = shown(form);
+    EXPECT_NE(now.treeLook, decorated);
+    now.configuration = nullptr;
+    EXPECT_EQ(now, startedWith(tradePath));
 }
 
 struct BadFile {
