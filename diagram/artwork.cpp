@@ -9,6 +9,7 @@
 #include <QSvgRenderer>
 #include <array>
 #include <map>
+#include <memory>
 #include <string_view>
 
 // The resources live in a static library: register them once, before the first picture is read.
@@ -110,12 +111,19 @@ QImage render(const char* name, QSize size, bool onBackground) {
     return onBackground ? image.convertToFormat(QImage::Format_RGB32) : image;
 }
 
+// The drawing of each surface picture, by the picture's cache key.
+std::map<qint64, const char*>& surfacePictureNames() {
+    static std::map<qint64, const char*> names;
+    return names;
+}
+
 // Pictures are drawn once and kept for the run (user-interface thread only).
 const QImage& surfacePicture(const char* name, QSize size = QSize(16, 16)) {
     static std::map<std::string_view, QImage> cache;
     auto found = cache.find(name);
     if (found == cache.end()) {
         found = cache.emplace(name, render(name, size, true)).first;
+        surfacePictureNames().emplace(found->second.cacheKey(), name);
     }
     return found->second;
 }
@@ -154,6 +162,21 @@ const QImage& procedurePicture() {
 }
 const QImage& functionPicture() {
     return surfacePicture("function");
+}
+
+bool drawSurfacePicture(QPainter& painter, const QImage& picture, QPointF at) {
+    const auto found = surfacePictureNames().find(picture.cacheKey());
+    if (found == surfacePictureNames().end())
+        return false;
+    static std::map<std::string_view, std::unique_ptr<QSvgRenderer>> renderers;
+    std::unique_ptr<QSvgRenderer>& renderer = renderers[found->second];
+    if (!renderer)
+        renderer = std::make_unique<QSvgRenderer>(
+            QStringLiteral(":/icons/%1.svg").arg(QLatin1String(found->second)));
+    const QRectF target(at, QSizeF(picture.size()));
+    painter.fillRect(target, fromBgr(bgr::Background));
+    renderer->render(&painter, target);
+    return true;
 }
 
 QIcon imageList1(int index) {

@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QImage>
 
+class QPainter;
+
 namespace kelvane::artwork {
 
 // The program's pictures, rendered once from the SVG sources compiled into the binary.
@@ -19,8 +21,11 @@ const QImage& img2();                // Img2
 const QImage& modulePicture();       // Image7 (17 x 16)
 const QImage& procedurePicture();    // Image8
 const QImage& functionPicture();     // Image9
-QIcon imageList1(int index);         // null icon outside 0..96
-QIcon imageList3(int index);         // null icon outside 0..36
+// Draws a picture returned above from its drawing, at its size scaled by the painter, with its
+// top-left corner at `at`, on its background; false (nothing drawn) for any other image.
+bool drawSurfacePicture(QPainter& painter, const QImage& picture, QPointF at);
+QIcon imageList1(int index); // null icon outside 0..96
+QIcon imageList3(int index); // null icon outside 0..36
 QIcon programIcon();
 QIcon historyButtonIcon(int button); // ButNav1..ButNav5 as 1..5
 QIcon copyButtonIcon();

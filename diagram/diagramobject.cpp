@@ -1,6 +1,7 @@
 #include "diagram/diagramobject.h"
 
 #include "diagram/color.h"
+#include "diagram/columnbands.h"
 #include "diagram/diagramcontext.h"
 #include "diagram/diagramstate.h"
 #include "diagram/hitregions.h"
@@ -25,24 +26,25 @@ void DiagramObject(DiagramContext& context) {
     context.ADOQuery5.reopenWithParam(current.idParent);
     DrawPathHeaders(context, current, KonfigRow::firstOrEmpty(context.ADOQuery5));
 
+    // Columns of 15 as far as they fit in the least surface width, then bands below.
     constexpr int RowsPerColumn = 15;
+    constexpr int Width = 250;
     s.CurX = 60;
     s.CurY = 80;
-    int ChildNo = 1;
+    ColumnBands bands(s.CurY, RowsPerColumn,
+                      ColumnBands::columnsWithin(s.CurX, Width + s.GapX, Width),
+                      s.BoxHeight + s.GapY);
     for (children.first(); !children.eof(); children.next()) {
         const KonfigRow child = KonfigRow::current(children);
-        s.BoxWidth = 250;
-        const int c = (ChildNo - 1) / RowsPerColumn;
-        if (c >= 1 && c <= 15) {
-            s.CurX = 60 + c * (s.BoxWidth + s.GapX);
-            if (ChildNo == RowsPerColumn * c + 1)
-                s.CurY = 80;
-        }
+        s.BoxWidth = Width;
+        const ColumnBands::Cell cell = bands.next(s.CurY);
+        s.CurX = 60 + cell.column * (s.BoxWidth + s.GapX);
+        if (cell.opens)
+            s.CurY = cell.top;
         s.BoxText = child.name;
         context.draw.DrawChildBox(child.imageindex);
         context.regions.AddHitRegion(s, child.id, s.BoxText, s.BoxWidth);
         s.CurY += s.BoxHeight + s.GapY;
-        ++ChildNo;
     }
 }
 

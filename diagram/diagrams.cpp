@@ -47,17 +47,23 @@ const DiagramState& Diagrams::state() const {
     return state_->diagramState;
 }
 
+// The surface reaches over every clickable box, also one left blank.
+template <typename Routine> void Diagrams::draw(Routine routine) {
+    routine();
+    state_->surface.extend(state_->regions.bounds());
+}
+
 void Diagrams::diagramKorn() {
-    DiagramKorn(state_->context);
+    draw([this] { DiagramKorn(state_->context); });
 }
 void Diagrams::diagramObshie() {
-    DiagramObshie(state_->context);
+    draw([this] { DiagramObshie(state_->context); });
 }
 void Diagrams::diagramObject() {
-    DiagramObject(state_->context);
+    draw([this] { DiagramObject(state_->context); });
 }
 void Diagrams::diagramObject1() {
-    state_->objectDiagram.DiagramObject1();
+    draw([this] { state_->objectDiagram.DiagramObject1(); });
 }
 
 } // namespace kelvane

@@ -32,6 +32,7 @@ public:
 
 private:
     struct State;
+    template <typename Routine> void draw(Routine routine);
     std::unique_ptr<State> state_;
 };
 

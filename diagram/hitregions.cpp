@@ -42,6 +42,15 @@ std::optional<HitRegions::Found> HitRegions::FindHitRegion(int x, int y) const {
     return found;
 }
 
+QRect HitRegions::bounds() const {
+    QRect all;
+    for (int row = 0; row < table_.recordCount(); ++row) {
+        const auto at = [&](Column column) { return table_.value(row, column).toInt(); };
+        all |= QRect(QPoint(at(X1), at(Y1)), QPoint(at(X2), at(Y2)));
+    }
+    return all;
+}
+
 QString HitRegions::markerOf(std::int32_t id) const {
     for (int row = 0; row < table_.recordCount(); ++row)
         if (table_.value(row, Id).toLongLong() == id)

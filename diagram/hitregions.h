@@ -2,6 +2,7 @@
 
 #include "store/memtable.h"
 
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -33,6 +34,8 @@ public:
     void AddHitRegion(const DiagramState& state, std::int32_t id, const QString& name, int width);
     // The last containing row in table order (the greatest id); nothing when no row contains it.
     std::optional<Found> FindHitRegion(int x, int y) const;
+    // The smallest rectangle holding every region (edges inclusive); empty without regions.
+    QRect bounds() const;
     // P of the first row in table order with that id; empty when there is none.
     QString markerOf(std::int32_t id) const;
 

@@ -18,6 +18,7 @@ namespace kelvane {
 namespace {
 
 constexpr int RowsPerColumn = 15;
+constexpr int ColumnsPerBand = 7;
 
 bool getsObjectModule(const QString& name) {
     return name == QStringLiteral("Реквизиты") || name == QStringLiteral("Реквизиты адресации") ||
@@ -53,8 +54,9 @@ void ObjectDiagram::DiagramObject1() {
     s.CurX = 60;
     s.CurY = 80;
     ChildNo = 1;
+    ColumnBands bands(s.CurY, RowsPerColumn, ColumnsPerBand, s.BoxHeight + s.GapY);
     for (children.first(); !children.eof(); children.next()) {
-        drawChild(KonfigRow::current(children));
+        drawChild(KonfigRow::current(children), bands.next(s.CurY));
         s.CurY += s.BoxHeight + s.GapY;
         ++ChildNo;
     }
@@ -105,15 +107,13 @@ void ObjectDiagram::drawHeaders() {
     context_.regions.AddHitRegion(s, current_.id, current_.name, s.CaptionWidth);
 }
 
-void ObjectDiagram::drawChild(const KonfigRow& child) {
+// The column's x follows the box width of the moment, which the boxes may change.
+void ObjectDiagram::drawChild(const KonfigRow& child, const ColumnBands::Cell& cell) {
     DiagramState& s = context_.state;
-    const int c = (ChildNo - 1) / RowsPerColumn;
-    if (c >= 1 && c <= 6) {
-        const int e = isAttributeGroupName(current_.name) ? 20 : 0;
-        s.CurX = 60 + c * (s.BoxWidth + s.GapX + e);
-        if (ChildNo == RowsPerColumn * c + 1)
-            s.CurY = 80;
-    }
+    const int e = isAttributeGroupName(current_.name) ? 20 : 0;
+    s.CurX = 60 + cell.column * (s.BoxWidth + s.GapX + e);
+    if (cell.opens)
+        s.CurY = cell.top;
     s.BoxText = child.name;
     Primitives::ClearSlot(s.Image2);
     const bool group = isGroupName(child.name);

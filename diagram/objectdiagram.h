@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diagram/columnbands.h"
 #include "diagram/konfigrow.h"
 
 #include <QString>
@@ -9,7 +10,8 @@ namespace kelvane {
 struct DiagramContext;
 
 // The object structure diagram (DiagramObject1) of every node below the class level: parent and
-// current record as header boxes, the children as group and element boxes in columns of 15, the
+// current record as header boxes, the children as group and element boxes in columns of 15 and
+// bands of seven columns, the
 // group and section lists with their type boxes, and the object module with its procedures.
 class ObjectDiagram {
 public:
@@ -20,7 +22,7 @@ public:
 private:
     void measureListWidth(const QString& childrenText);
     void drawHeaders();
-    void drawChild(const KonfigRow& child);
+    void drawChild(const KonfigRow& child, const ColumnBands::Cell& cell);
     void drawGroupBox(const KonfigRow& child);
     void drawElementBox(const KonfigRow& child);
     void DrawGroupList(const KonfigRow& child);

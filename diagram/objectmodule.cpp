@@ -1,5 +1,6 @@
 #include "diagram/artwork.h"
 #include "diagram/color.h"
+#include "diagram/columnbands.h"
 #include "diagram/diagramcontext.h"
 #include "diagram/diagramstate.h"
 #include "diagram/hitregions.h"
@@ -14,11 +15,11 @@ namespace kelvane {
 
 namespace {
 constexpr int ProceduresPerColumn = 10;
-constexpr int LastPlacedProcedure = 110; // later rows lie on top of this one
+constexpr int LeastColumnsPerBand = 11;
 } // namespace
 
 // Beside the first attribute group: the module box and the module's procedures in columns of
-// ten. CurX and CurY stay where they are.
+// ten and bands. CurX and CurY stay where they are.
 void ObjectDiagram::DrawObjectModule() {
     DiagramState& s = context_.state;
     Surface& surface = context_.surface;
@@ -37,13 +38,23 @@ void ObjectDiagram::DrawObjectModule() {
         ProcMeasureText = procedures.fieldAsText(prosedur::Name);
         ProcWidth = std::max(ProcWidth, surface.textWidth(ProcMeasureText) + 30);
     }
-    int i = 1;
+    // Columns of ten as far as they fit in the least surface width, at least eleven, then bands
+    // below.
+    constexpr int RowPitch = 30;
+    const int left = X + 20;
+    ColumnBands bands(
+        Y + RowPitch, ProceduresPerColumn,
+        ColumnBands::columnsWithin(left, ProcWidth + 10, ProcWidth, LeastColumnsPerBand), RowPitch);
+    int x = left;
+    int y = Y + RowPitch;
     for (procedures.first(); !procedures.eof(); procedures.next()) {
-        const int placed = std::min(i, LastPlacedProcedure);
-        const int c = (placed - 1) / ProceduresPerColumn;
-        const int r = (placed - 1) % ProceduresPerColumn + 1;
-        drawProcedureBox(X + 20 + c * (ProcWidth + 10), Y + 30 * r);
-        ++i;
+        const ColumnBands::Cell cell = bands.next(y);
+        if (cell.opens) {
+            x = left + cell.column * (ProcWidth + 10);
+            y = cell.top;
+        }
+        drawProcedureBox(x, y);
+        y += RowPitch;
     }
     surface.setBrushColor(palette::Shape6);
 }

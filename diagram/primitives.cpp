@@ -23,7 +23,7 @@ void Primitives::BeginDiagram() {
     Surface::putPicture(state_.Image2, artwork::img1());
     Surface::putPicture(state_.Image3, artwork::img2());
     surface_.setBrushColor(bgr::Background);
-    surface_.fillRect(0, 0, Surface::Size, Surface::Size);
+    surface_.clear();
     surface_.setPenColor(bgr::Pen);
 }
 

@@ -1,16 +1,21 @@
 #include "diagram/surface.h"
 
+#include "diagram/artwork.h"
+#include "diagram/color.h"
 #include "diagram/surfacefont.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
+#include <limits>
 
 namespace kelvane {
 
 namespace {
+
+constexpr int Margin = 20;      // kept free right of and below what is drawn
+constexpr int TextOverhang = 2; // glyphs may reach this far left of or above their position
 
 // RGB32 pixel of a blue-green-red colour.
 QRgb pixelOf(std::uint32_t bgr) {
@@ -33,43 +38,12 @@ int cornerInset(int row, int height, int w, int h) {
     return static_cast<int>(std::floor(a - dx + 0.5));
 }
 
-} // namespace
-
-Surface::Surface()
-    : image_(Size, Size, QImage::Format_RGB32)
-    , font_(surfaceFont().font)
-    , metrics_(font_)
-    , ascent_(metrics_.ascent()) {
-    image_.fill(Qt::white);
-}
-
-void Surface::horizontalRun(int y, int x1, int x2, std::uint32_t bgr) {
-    if (y < 0 || y >= Size)
-        return;
-    x1 = std::max(x1, 0);
-    x2 = std::min(x2, Size - 1);
-    if (x1 > x2)
-        return;
-    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-    std::fill(line + x1, line + x2 + 1, pixelOf(bgr));
-}
-
-void Surface::plot(int x, int y, std::uint32_t bgr) {
-    if (x < 0 || y < 0 || x >= Size || y >= Size)
-        return;
-    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = pixelOf(bgr);
-}
-
-void Surface::fillRect(int x1, int y1, int x2, int y2) {
-    const int top = std::max(y1, 0);
-    const int bottom = std::min(y2, Size);
-    for (int y = top; y < bottom; ++y)
-        horizontalRun(y, x1, x2 - 1, brush_);
-}
-
 // Fills x1..x2-1, y1..y2-1 with the brush; the pen outlines the shape's boundary pixels (those
-// with a side neighbour outside the shape), so the corners follow the ellipse.
-void Surface::roundRect(int x1, int y1, int x2, int y2, int w, int h) {
+// with a side neighbour outside the shape), so the corners follow the ellipse. `run(y, x1, x2,
+// bgr)` fills x1..x2 inclusive.
+template <typename Run>
+void roundRectRuns(int x1, int y1, int x2, int y2, int w, int h, std::uint32_t brush,
+                   std::uint32_t pen, Run run) {
     const int width = x2 - x1;
     const int height = y2 - y1;
     if (width <= 0 || height <= 0)
@@ -83,7 +57,7 @@ void Surface::roundRect(int x1, int y1, int x2, int y2, int w, int h) {
         const int left = x1 + in;
         const int right = x2 - 1 - in;
         if (row == 0 || row == height - 1) {
-            horizontalRun(y, left, right, pen_);
+            run(y, left, right, pen);
             continue;
         }
         // The neighbouring rows' shape starts: columns between them and this row's edge border
@@ -91,10 +65,192 @@ void Surface::roundRect(int x1, int y1, int x2, int y2, int w, int h) {
         const int outerIn = std::max(inset[static_cast<std::size_t>(row - 1)],
                                      inset[static_cast<std::size_t>(row + 1)]);
         const int edge = std::max(outerIn - in, 1);
-        horizontalRun(y, left, std::min(left + edge - 1, right), pen_);
-        horizontalRun(y, std::max(right - edge + 1, left), right, pen_);
-        horizontalRun(y, left + edge, right - edge, brush_);
+        run(y, left, std::min(left + edge - 1, right), pen);
+        run(y, std::max(right - edge + 1, left), right, pen);
+        run(y, left + edge, right - edge, brush);
     }
+}
+
+// A one-pixel slanted line from (x1, y1) to (x2, y2) without its end point.
+template <typename Plot> void slantedLine(int x1, int y1, int x2, int y2, Plot plot) {
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    const int sx = x2 > x1 ? 1 : -1;
+    const int sy = y2 > y1 ? 1 : -1;
+    int error = dx + dy;
+    int px = x1;
+    int py = y1;
+    while (px != x2 || py != y2) {
+        plot(px, py);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            px += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            py += sy;
+        }
+    }
+}
+
+bool isUniform(const QImage& block) {
+    const QRgb first = block.pixel(0, 0);
+    for (int y = 0; y < block.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(block.constScanLine(y));
+        if (!std::all_of(line, line + block.width(), [first](QRgb p) { return p == first; }))
+            return false;
+    }
+    return true;
+}
+
+// Pixels written straight into a picture of one area of the surface: the raster semantics.
+class RasterSink {
+public:
+    RasterSink(QImage& target, QPoint origin, const QFont& font, int ascent)
+        : target_(target)
+        , origin_(origin)
+        , font_(font)
+        , ascent_(ascent) {}
+
+    void run(int y, int x1, int x2, std::uint32_t bgr) {
+        y -= origin_.y();
+        if (y < 0 || y >= target_.height())
+            return;
+        x1 = std::max(x1 - origin_.x(), 0);
+        x2 = std::min(x2 - origin_.x(), target_.width() - 1);
+        if (x1 > x2)
+            return;
+        auto* line = reinterpret_cast<QRgb*>(target_.scanLine(y));
+        std::fill(line + x1, line + x2 + 1, pixelOf(bgr));
+    }
+
+    void text(int x, int y, const QString& text) {
+        QPainter painter(&target_);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(font_);
+        painter.setPen(Qt::black);
+        painter.drawText(x - origin_.x(), y - origin_.y() + ascent_, text);
+    }
+
+    void block(const QRect& cell, const QImage& picture) {
+        const int x = cell.x();
+        const int y = cell.y();
+        const int from = std::max(0, origin_.x() - x);
+        const int to = std::min(cell.width(), origin_.x() + target_.width() - x);
+        for (int row = 0; row < cell.height() && from < to; ++row) {
+            const int at = y + row - origin_.y();
+            if (at < 0 || at >= target_.height())
+                continue;
+            const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
+            auto* out = reinterpret_cast<QRgb*>(target_.scanLine(at));
+            std::copy(in + from, in + to, out + x - origin_.x() + from);
+        }
+    }
+
+private:
+    QImage& target_;
+    QPoint origin_;
+    const QFont& font_;
+    int ascent_;
+};
+
+// The same shapes as filled rectangles and the text and pictures as drawings, through a painter
+// of any transform.
+class VectorSink {
+public:
+    VectorSink(QPainter& painter, const QRect& area, const QFont& font, int ascent)
+        : painter_(painter)
+        , area_(area)
+        , font_(font)
+        , ascent_(ascent) {
+        font_.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
+    }
+
+    void run(int y, int x1, int x2, std::uint32_t bgr) {
+        if (y < area_.top() || y > area_.bottom())
+            return;
+        x1 = std::max(x1, area_.left());
+        x2 = std::min(x2, area_.right());
+        if (x1 <= x2)
+            painter_.fillRect(QRect(x1, y, x2 - x1 + 1, 1), fromBgr(bgr));
+    }
+
+    void text(int x, int y, const QString& text) {
+        painter_.setRenderHint(QPainter::TextAntialiasing, true);
+        painter_.setFont(font_);
+        painter_.setPen(Qt::black);
+        painter_.drawText(x, y + ascent_, text);
+    }
+
+    void block(const QRect& cell, const QImage& picture) {
+        painter_.save();
+        painter_.setClipRect(cell, Qt::IntersectClip);
+        if (!artwork::drawSurfacePicture(painter_, picture, cell.topLeft()))
+            painter_.drawImage(cell.topLeft(), picture);
+        painter_.restore();
+    }
+
+private:
+    QPainter& painter_;
+    QRect area_;
+    QFont font_;
+    int ascent_;
+};
+
+bool movesByWholePixels(const QTransform& transform) {
+    return transform.type() <= QTransform::TxTranslate &&
+           transform.dx() == std::floor(transform.dx()) &&
+           transform.dy() == std::floor(transform.dy());
+}
+
+} // namespace
+
+Surface::Surface()
+    : font_(surfaceFont().font)
+    , metrics_(font_)
+    , ascent_(metrics_.ascent()) {}
+
+void Surface::record(const Operation& operation) {
+    const QRect bounds = boundsOf(operation);
+    if (bounds.isEmpty() || bounds.right() < 0 || bounds.bottom() < 0)
+        return;
+    operations_.push_back(operation);
+    right_ = std::max(right_, bounds.right() + 1);
+    bottom_ = std::max(bottom_, bounds.bottom() + 1);
+}
+
+QRect Surface::boundsOf(const Operation& o) const {
+    switch (o.kind) {
+    case Kind::Line:
+        return QRect(QPoint(std::min(o.x1, o.x2), std::min(o.y1, o.y2)),
+                     QPoint(std::max(o.x1, o.x2), std::max(o.y1, o.y2)));
+    case Kind::Text:
+        return QRect(QPoint(o.x1 - TextOverhang, o.y1 - TextOverhang), QPoint(o.x2 - 1, o.y2 - 1));
+    default:
+        return QRect(QPoint(o.x1, o.y1), QPoint(o.x2 - 1, o.y2 - 1));
+    }
+}
+
+void Surface::clear() {
+    paper_ = brush_;
+    operations_.clear();
+    texts_.clear();
+    blocks_.clear();
+    right_ = 0;
+    bottom_ = 0;
+}
+
+void Surface::fillRect(int x1, int y1, int x2, int y2) {
+    record({x1, y1, x2, y2, brush_, 0, 0, 0, Kind::Fill});
+}
+
+void Surface::roundRect(int x1, int y1, int x2, int y2, int w, int h) {
+    const auto corner = [](int size) {
+        return static_cast<std::int16_t>(std::clamp(size, 0, 0x7FFF));
+    };
+    record({x1, y1, x2, y2, brush_, pen_, corner(w), corner(h), Kind::RoundRect});
 }
 
 void Surface::moveTo(int x, int y) {
@@ -102,38 +258,16 @@ void Surface::moveTo(int x, int y) {
     penY_ = y;
 }
 
-// A one-pixel line without its end point.
+// A one-pixel line without its end point; level and upright lines are thin rectangles.
 void Surface::lineTo(int x, int y) {
-    if (y == penY_) {
-        if (x > penX_)
-            horizontalRun(y, penX_, x - 1, pen_);
-        else if (x < penX_)
-            horizontalRun(y, x + 1, penX_, pen_);
-    } else if (x == penX_) {
-        const int step = y > penY_ ? 1 : -1;
-        for (int row = penY_; row != y; row += step)
-            plot(x, row, pen_);
-    } else {
-        const int dx = std::abs(x - penX_);
-        const int dy = -std::abs(y - penY_);
-        const int sx = x > penX_ ? 1 : -1;
-        const int sy = y > penY_ ? 1 : -1;
-        int error = dx + dy;
-        int px = penX_;
-        int py = penY_;
-        while (px != x || py != y) {
-            plot(px, py, pen_);
-            const int twice = 2 * error;
-            if (twice >= dy) {
-                error += dy;
-                px += sx;
-            }
-            if (twice <= dx) {
-                error += dx;
-                py += sy;
-            }
-        }
-    }
+    if (y == penY_ && x != penX_)
+        record(
+            {std::min(x + 1, penX_), y, std::max(x, penX_ + 1), y + 1, pen_, 0, 0, 0, Kind::Fill});
+    else if (x == penX_ && y != penY_)
+        record(
+            {x, std::min(y + 1, penY_), x + 1, std::max(y, penY_ + 1), pen_, 0, 0, 0, Kind::Fill});
+    else if (x != penX_)
+        record({penX_, penY_, x, y, pen_, 0, 0, 0, Kind::Line});
     penX_ = x;
     penY_ = y;
 }
@@ -141,12 +275,12 @@ void Surface::lineTo(int x, int y) {
 void Surface::textOut(int x, int y, const QString& text) {
     if (text.isEmpty())
         return;
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(font_);
-    painter.setPen(Qt::black);
-    painter.drawText(x, y + ascent_, text);
+    const auto index = static_cast<std::uint32_t>(texts_.size());
+    const int before = static_cast<int>(operations_.size());
+    record({x, y, x + textWidth(text) + metrics_.maxWidth(), y + metrics_.height() + TextOverhang,
+            0, index, 0, 0, Kind::Text});
+    if (static_cast<int>(operations_.size()) > before)
+        texts_.push_back(text);
 }
 
 int Surface::textWidth(const QString& text) const {
@@ -155,38 +289,139 @@ int Surface::textWidth(const QString& text) const {
 
 QImage Surface::makeSlot() {
     QImage slot(SlotSize, SlotSize, QImage::Format_RGB32);
-    slot.fill(pixelOf(0xF0FBFF));
+    slot.fill(pixelOf(bgr::Background));
     return slot;
 }
 
+// A block of one colour is kept as a fill; a picture is kept once however often it is copied.
 void Surface::copyBlock(int dx, int dy, const QImage& slot) {
-    const int columns = std::min(SlotSize, slot.width());
-    const int rows = std::min(SlotSize, slot.height());
-    const QImage source =
-        slot.format() == QImage::Format_RGB32 ? slot : slot.convertToFormat(QImage::Format_RGB32);
-    const int from = std::max(0, -dx);
-    const int to = std::min(columns, Size - dx);
-    if (from >= to)
+    if (slot.isNull())
         return;
-    for (int row = 0; row < rows; ++row) {
-        const int y = dy + row;
-        if (y < 0 || y >= Size)
-            continue;
-        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(row));
-        auto* out = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        std::copy(in + from, in + to, out + dx + from);
+    const QImage block =
+        slot.format() == QImage::Format_RGB32 ? slot : slot.convertToFormat(QImage::Format_RGB32);
+    const int x2 = dx + std::min(SlotSize, block.width());
+    const int y2 = dy + std::min(SlotSize, block.height());
+    if (isUniform(block)) {
+        record({dx, dy, x2, y2, toBgr(QColor(block.pixel(0, 0))), 0, 0, 0, Kind::Fill});
+        return;
     }
+    const auto known = std::find_if(blocks_.begin(), blocks_.end(), [&](const QImage& kept) {
+        return kept.cacheKey() == block.cacheKey();
+    });
+    const auto index = static_cast<std::uint32_t>(known - blocks_.begin());
+    const int before = static_cast<int>(operations_.size());
+    record({dx, dy, x2, y2, 0, index, 0, 0, Kind::Block});
+    if (known == blocks_.end() && static_cast<int>(operations_.size()) > before)
+        blocks_.push_back(block);
 }
 
+// An opaque picture of the slot's size is shared rather than painted: the slot then shows the
+// same pixels and the surface can tell which picture a copied block is.
 void Surface::putPicture(QImage& slot, const QImage& picture) {
     if (picture.isNull())
         return;
+    if (picture.size() == slot.size() && picture.format() == slot.format() &&
+        !picture.hasAlphaChannel()) {
+        slot = picture;
+        return;
+    }
     QPainter painter(&slot);
     painter.drawImage(0, 0, picture);
 }
 
 void Surface::fillSlot(QImage& slot, std::uint32_t bgr) {
     slot.fill(pixelOf(bgr));
+}
+
+QSize Surface::size() const {
+    return QSize(std::max(MinimumSize, right_ == 0 ? 0 : right_ + Margin),
+                 std::max(MinimumSize, bottom_ == 0 ? 0 : bottom_ + Margin));
+}
+
+void Surface::extend(const QRect& area) {
+    right_ = std::max(right_, area.right() + 1);
+    bottom_ = std::max(bottom_, area.bottom() + 1);
+}
+
+// Every operation that reaches the area, in the order drawn.
+template <typename Sink> void Surface::replay(Sink& sink, const QRect& area) const {
+    const auto run = [&sink](int y, int x1, int x2, std::uint32_t bgr) {
+        if (y >= 0)
+            sink.run(y, std::max(x1, 0), x2, bgr);
+    };
+    for (const Operation& o : operations_) {
+        if (!boundsOf(o).intersects(area))
+            continue;
+        switch (o.kind) {
+        case Kind::Fill:
+            for (int y = std::max(o.y1, area.top()); y < std::min(o.y2, area.bottom() + 1); ++y)
+                run(y, o.x1, o.x2 - 1, o.colour);
+            break;
+        case Kind::RoundRect:
+            roundRectRuns(o.x1, o.y1, o.x2, o.y2, o.cornerW, o.cornerH, o.colour, o.extra, run);
+            break;
+        case Kind::Line:
+            slantedLine(o.x1, o.y1, o.x2, o.y2, [&](int x, int y) {
+                if (x >= 0)
+                    run(y, x, x, o.colour);
+            });
+            break;
+        case Kind::Text:
+            sink.text(o.x1, o.y1, texts_[o.extra]);
+            break;
+        case Kind::Block:
+            sink.block(QRect(QPoint(o.x1, o.y1), QPoint(o.x2 - 1, o.y2 - 1)), blocks_[o.extra]);
+            break;
+        }
+    }
+}
+
+QImage Surface::image(const QRect& area) const {
+    QImage target(area.size(), QImage::Format_RGB32);
+    target.fill(pixelOf(paper_));
+    RasterSink sink(target, area.topLeft(), font_, ascent_);
+    replay(sink, area.intersected(QRect(0, 0, std::numeric_limits<int>::max(),
+                                        std::numeric_limits<int>::max())));
+    return target;
+}
+
+void Surface::paint(QPainter& painter, const QRect& area) const {
+    if (area.isEmpty())
+        return;
+    if (movesByWholePixels(painter.deviceTransform())) {
+        painter.drawImage(area.topLeft(), image(area));
+        return;
+    }
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.fillRect(area, fromBgr(paper_));
+    VectorSink sink(painter, area, font_, ascent_);
+    replay(sink, area);
+    painter.restore();
+}
+
+QImage Surface::render(qreal scale) const {
+    const QRect whole(QPoint(0, 0), size());
+    if (scale == 1)
+        return image(whole);
+    QImage target(whole.size() * scale, QImage::Format_RGB32);
+    QPainter painter(&target);
+    painter.scale(scale, scale);
+    paint(painter, whole);
+    painter.end();
+    return target;
+}
+
+std::size_t Surface::recordedBytes() const {
+    std::size_t bytes = operations_.capacity() * sizeof(Operation) +
+                        texts_.capacity() * sizeof(QString) + blocks_.capacity() * sizeof(QImage);
+    for (const QString& text : texts_)
+        bytes += static_cast<std::size_t>(text.capacity()) * sizeof(QChar);
+    for (const QImage& block : blocks_)
+        bytes += static_cast<std::size_t>(block.sizeInBytes());
+    return bytes;
 }
 
 } // namespace kelvane

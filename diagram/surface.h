@@ -3,23 +3,31 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <cstdint>
+#include <vector>
+
+class QPainter;
 
 namespace kelvane {
 
-// The diagram surface Image1: a 3000 x 3000 picture with the drawing operations of the window's
-// canvas. Brush and pen colours are surface properties (blue-green-red values); the pen is one
-// pixel wide and solid. Rectangles exclude their right and bottom edge, lines their end point,
-// text is transparent and nothing is anti-aliased. Everything outside the picture is clipped.
+// The diagram surface Image1 with the drawing operations of the window's canvas. Brush and pen
+// colours are surface properties (blue-green-red values); the pen is one pixel wide and solid.
+// Rectangles exclude their right and bottom edge, lines their end point, text is transparent and
+// nothing is anti-aliased. Drawing left of or above (0, 0) is clipped.
+//
+// The surface keeps no picture: it records what is drawn (a display list) and paints any part of
+// it on request, so it costs memory by its content, not by its area. Its extent grows with what is
+// drawn and is never below MinimumSize square; beyond what is drawn it shows the colour of the last
+// clear().
 class Surface {
 public:
-    static constexpr int Size = 3000;
+    static constexpr int MinimumSize = 3000;
     static constexpr int SlotSize = 16;
 
     Surface();
 
-    const QImage& image() const { return image_; }
     const QFont& font() const { return font_; }
 
     void setBrushColor(std::uint32_t bgr) { brush_ = bgr; }
@@ -27,6 +35,8 @@ public:
     void setPenColor(std::uint32_t bgr) { pen_ = bgr; }
     std::uint32_t penColor() const { return pen_; }
 
+    // Forgets everything drawn: the whole surface, of any extent, shows the brush colour.
+    void clear();
     void fillRect(int x1, int y1, int x2, int y2);
     void roundRect(int x1, int y1, int x2, int y2, int w, int h);
     void moveTo(int x, int y);
@@ -43,11 +53,39 @@ public:
     // Fills the whole slot with one colour; the slot has its own brush, the surface's is untouched.
     static void fillSlot(QImage& slot, std::uint32_t bgr);
 
-private:
-    void horizontalRun(int y, int x1, int x2, std::uint32_t bgr); // x1..x2 inclusive
-    void plot(int x, int y, std::uint32_t bgr);
+    // The extent in surface pixels: everything drawn, with a margin, at least MinimumSize square.
+    QSize size() const;
+    // Makes the extent cover `area` as if something were drawn there (a box clickable but blank).
+    void extend(const QRect& area);
+    // Paints the part `area` (surface coordinates) at the same coordinates of the painter, whose
+    // transform the caller has set. At a device transform that only moves by whole pixels this
+    // gives exactly the raster pixels; at any other scale shapes, text and pictures are drawn at
+    // the device's resolution, the pictures from their drawings.
+    void paint(QPainter& painter, const QRect& area) const;
+    // The raster pixels of `area`, one per surface pixel (Format_RGB32).
+    QImage image(const QRect& area) const;
+    // The whole extent at `scale` device pixels per surface pixel.
+    QImage render(qreal scale = 1) const;
+    // Bytes held by the record of what is drawn.
+    std::size_t recordedBytes() const;
 
-    QImage image_;
+private:
+    enum class Kind : std::uint8_t { Fill, RoundRect, Line, Text, Block };
+    // One drawing operation. Fill and RoundRect cover x1..x2-1, y1..y2-1; a Line runs from
+    // (x1, y1) to (x2, y2) without its end point; Text and Block sit at (x1, y1) and reach to
+    // (x2, y2) exclusive, `extra` indexing texts_ or blocks_; a RoundRect's `extra` is its pen.
+    struct Operation {
+        std::int32_t x1, y1, x2, y2;
+        std::uint32_t colour;
+        std::uint32_t extra;
+        std::int16_t cornerW, cornerH;
+        Kind kind;
+    };
+
+    void record(const Operation& operation);
+    QRect boundsOf(const Operation& operation) const;
+    template <typename Sink> void replay(Sink& sink, const QRect& area) const;
+
     QFont font_;
     QFontMetrics metrics_;
     int ascent_;
@@ -55,6 +93,12 @@ private:
     std::uint32_t pen_ = 0;
     int penX_ = 0;
     int penY_ = 0;
+    std::uint32_t paper_ = 0xFFFFFF;
+    std::vector<Operation> operations_;
+    std::vector<QString> texts_;
+    std::vector<QImage> blocks_;
+    int right_ = 0; // the drawn extent, exclusive
+    int bottom_ = 0;
 };
 
 } // namespace kelvane

@@ -1,17 +1,26 @@
-// Redraw time of each drawing routine on the largest realistic cases, next to the fill of the
-// whole surface alone.
+// Redraw time of each drawing routine on the largest realistic cases, next to one fill of a
+// 3000 x 3000 picture (what every redraw cost when the surface was such a picture), and the time
+// from a click to the finished picture of the window on a class of 5,000 objects. Prints each
+// time's ratio to the fill, and the memory the surface holds for a class of 20,000 objects.
 #include "diagram/color.h"
 #include "diagram/diagramhost.h"
 #include "diagram/diagrams.h"
+#include "diagram/hitregions.h"
 #include "diagram/surface.h"
+#include "diagram/surfaceclicks.h"
 #include "store/database.h"
 #include "store/konfigtable.h"
 #include "tools/builder/configuration.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -40,8 +49,9 @@ std::vector<builder::Node> numbered(const QString& prefix, int count,
     return nodes;
 }
 
-// Root with 35 classes; Справочники holds 240 catalogs; the catalog Большой has 60 attributes,
-// 10 tabular sections of 30 attributes, 20 forms and 150 procedures; Широкий has 300 attributes.
+// Root with 35 classes; Справочники holds 240 catalogs, Документы 5,000 and Регистры 20,000; the
+// catalog Большой has 60 attributes, 10 tabular sections of 30 attributes, 20 forms and 150
+// procedures; Широкий has 300 attributes.
 builder::Node configuration() {
     std::vector<builder::Procedure> procedures;
     for (int i = 1; i <= 150; ++i)
@@ -59,9 +69,11 @@ builder::Node configuration() {
     catalogs.push_back(
         node(QStringLiteral("Широкий"),
              {node(QStringLiteral("Реквизиты"), numbered(QStringLiteral("Атрибут"), 300))}));
-    std::vector<builder::Node> classes{node(QStringLiteral("Общие")),
-                                       node(QStringLiteral("Справочники"), std::move(catalogs))};
-    for (builder::Node& extra : numbered(QStringLiteral("Класс"), 33))
+    std::vector<builder::Node> classes{
+        node(QStringLiteral("Общие")), node(QStringLiteral("Справочники"), std::move(catalogs)),
+        node(QStringLiteral("Документы"), numbered(QStringLiteral("Документ"), 5000)),
+        node(QStringLiteral("Регистры"), numbered(QStringLiteral("Регистр"), 20000))};
+    for (builder::Node& extra : numbered(QStringLiteral("Класс"), 31))
         classes.push_back(std::move(extra));
     return node(QStringLiteral("Конфигурация"), std::move(classes));
 }
@@ -88,12 +100,16 @@ World& world() {
     return instance;
 }
 
-void BM_FillSurface(benchmark::State& state) {
-    Surface& surface = world().diagrams->surface();
+// The fill of the old surface: every row of a 3000 x 3000 picture, as one run of pixels.
+void BM_FillOldSurface(benchmark::State& state) {
+    QImage picture(Surface::MinimumSize, Surface::MinimumSize, QImage::Format_RGB32);
+    const QRgb background = fromBgr(bgr::Background).rgb();
     for (auto _ : state) {
-        surface.setBrushColor(bgr::Background);
-        surface.fillRect(0, 0, Surface::Size, Surface::Size);
-        benchmark::DoNotOptimize(surface.image().constBits());
+        for (int y = 0; y < picture.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+            std::fill(line, line + picture.width(), background);
+        }
+        benchmark::DoNotOptimize(picture.constBits());
     }
 }
 
@@ -130,11 +146,86 @@ void BM_AttributesNodeOf300(benchmark::State& state) {
     redraw(state, QStringLiteral("id"), id, &Diagrams::diagramObject1);
 }
 
-BENCHMARK(BM_FillSurface)->Unit(benchmark::kMillisecond);
+// A point inside the hit region of the box with that caption.
+QPoint boxNamed(const HitRegions& regions, const QString& name) {
+    const MemTable& table = regions.MemKordinat();
+    for (int row = 0; row < table.recordCount(); ++row)
+        if (table.value(row, HitRegions::Name).toString() == name)
+            return {table.value(row, HitRegions::X1).toInt() + 1,
+                    table.value(row, HitRegions::Y1).toInt() + 1};
+    return {};
+}
+
+// A click on the box of Документы in the root diagram, the class's drawing and the painting of
+// the window's part of it (1920 x 1080 at `scale` device pixels per surface pixel).
+void clickToPicture(benchmark::State& state, qreal scale) {
+    World& w = world();
+    Diagrams& diagrams = *w.diagrams;
+    const QSize window(1920, 1080);
+    QImage screen(window * scale, QImage::Format_RGB32);
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.adoTable1.locateInteger(QStringLiteral("num"), 0);
+        diagrams.diagramKorn();
+        const QPoint at = boxNamed(diagrams.hitRegions(), QStringLiteral("Документы"));
+        state.ResumeTiming();
+        diagrams.clicks().Image1MouseUp(Qt::LeftButton, at.x(), at.y());
+        diagrams.diagramObject();
+        QPainter painter(&screen);
+        painter.scale(scale, scale);
+        diagrams.surface().paint(painter, QRect(QPoint(0, 0), window));
+    }
+}
+
+void BM_ClickToPictureOf5000(benchmark::State& state) {
+    clickToPicture(state, 1);
+}
+void BM_ClickToPictureOf5000AtRatio2(benchmark::State& state) {
+    clickToPicture(state, 2);
+}
+
+BENCHMARK(BM_FillOldSurface)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RootWith35Classes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClassWith240Objects)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargeObject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AttributesNodeOf300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClickToPictureOf5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClickToPictureOf5000AtRatio2)->Unit(benchmark::kMillisecond);
+
+// Shows the results as usual and keeps each one's real time per iteration in milliseconds.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                milliseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> milliseconds;
+};
+
+void printRatios(const std::map<std::string, double>& milliseconds) {
+    const auto fill = milliseconds.find("BM_FillOldSurface");
+    if (fill == milliseconds.end())
+        return;
+    std::printf("\n%-34s %10s %14s\n", "benchmark", "ms", "ratio to fill");
+    for (const auto& [name, ms] : milliseconds)
+        std::printf("%-34s %10.3f %14.3f\n", name.c_str(), ms, ms / fill->second);
+}
+
+// The surface of the class of 20,000 objects: what it holds against a picture of its extent.
+void printMemoryOf20000() {
+    World& w = world();
+    w.adoTable1.locate(QStringLiteral("name"), QStringLiteral("Регистры"), {true, false});
+    w.diagrams->diagramObject();
+    const Surface& surface = w.diagrams->surface();
+    const QSize extent = surface.size();
+    std::printf("\nclass of 20,000 objects: extent %d x %d, recorded %.1f MiB, a picture of the "
+                "extent %.1f MiB\n",
+                extent.width(), extent.height(),
+                static_cast<double>(surface.recordedBytes()) / (1 << 20),
+                4.0 * extent.width() * extent.height() / (1 << 20));
+}
 
 } // namespace
 
@@ -142,7 +233,10 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printRatios(reporter.milliseconds);
+    printMemoryOf20000();
     benchmark::Shutdown();
     return 0;
 }

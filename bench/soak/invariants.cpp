@@ -39,9 +39,11 @@ void Invariants::checkSelection(OpenedConfiguration& configuration, const Headle
 
 void Invariants::checkRegions(Diagrams& diagrams, QStringList& problems) {
     const MemTable& regions = diagrams.hitRegions().MemKordinat();
-    const QImage& image = diagrams.surface().image();
-    if (image.width() != Surface::Size || image.height() != Surface::Size)
-        problems << QStringLiteral("the surface is no longer %1 pixels square").arg(Surface::Size);
+    const Surface& surface = diagrams.surface();
+    const QSize size = surface.size();
+    if (size.width() < Surface::MinimumSize || size.height() < Surface::MinimumSize)
+        problems << QStringLiteral("the surface is smaller than %1 pixels square")
+                        .arg(Surface::MinimumSize);
     for (int row = 0; row < regions.recordCount(); ++row) {
         const auto at = [&](int column) { return regions.value(row, column).toLongLong(); };
         const qlonglong x1 = at(HitRegions::X1), y1 = at(HitRegions::Y1);
@@ -58,14 +60,15 @@ void Invariants::checkRegions(Diagrams& diagrams, QStringList& problems) {
                             .arg(y2);
             continue;
         }
-        if (x2 >= Surface::Size || y2 >= Surface::Size) {
-            ++offSurfaceRegions;
+        if (x2 >= size.width() || y2 >= size.height()) {
+            problems
+                << QStringLiteral("region %1 reaches beyond the surface").arg(at(HitRegions::Id));
             continue;
         }
         // A box is drawn 2 pixels up and left of its region over its shadow: the middle of the
         // front box's top edge is outline, clear of the round corners.
-        if (y1 < 2 ||
-            image.pixel(static_cast<int>((x1 + x2) / 2), static_cast<int>(y1 - 2)) != Outline)
+        const QRect top(static_cast<int>((x1 + x2) / 2), static_cast<int>(y1 - 2), 1, 1);
+        if (y1 < 2 || surface.image(top).pixel(0, 0) != Outline)
             problems << QStringLiteral("region %1 at (%2, %3) has no box outline drawn")
                             .arg(at(HitRegions::Id))
                             .arg(x1)

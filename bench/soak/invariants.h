@@ -20,8 +20,6 @@ struct Invariants {
     std::unordered_set<std::int64_t> rowIds;
     // False once an entry was deleted since the history was last cleared.
     bool historyUnbroken = true;
-    // Regions that lie partly beyond the surface, as the layout puts long lists there.
-    long offSurfaceRegions = 0;
 
     void check(OpenedConfiguration& configuration, const HeadlessView& view, QStringList& problems);
 

@@ -90,7 +90,6 @@ int run(const Options& options) {
         << static_cast<double>(options.steps) / seconds << " steps/s" << Qt::endl;
     out << "resident memory: " << residentAt1000 << " MiB at step 1000, " << residentMegabytes()
         << " MiB at the end" << Qt::endl;
-    out << "regions partly beyond the surface: " << soak.offSurfaceRegions() << Qt::endl;
     return 0;
 }
 

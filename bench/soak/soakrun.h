@@ -29,7 +29,6 @@ public:
 
     // Messages shown and invariants broken so far.
     QStringList problems() const;
-    long offSurfaceRegions() const { return invariants_.offSurfaceRegions; }
 
 private:
     void clickTree();

@@ -87,7 +87,7 @@ protected:
         ASSERT_EQ(fixture->currentName(), child);
     }
     bool blockShows(int x, int y, const QImage& picture) {
-        const QImage block = surface().image().copy(x, y, 16, 16);
+        const QImage block = surface().image(QRect(x, y, 16, 16));
         return block == picture.copy(0, 0, 16, 16).convertToFormat(QImage::Format_RGB32);
     }
 };

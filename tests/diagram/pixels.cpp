@@ -5,14 +5,15 @@
 namespace kelvane::test {
 
 std::uint32_t bgrAt(const Surface& surface, int x, int y) {
-    return toBgr(QColor(surface.image().pixel(x, y)));
+    return toBgr(QColor(surface.image(QRect(x, y, 1, 1)).pixel(0, 0)));
 }
 
 std::optional<QRect> blackBox(const Surface& surface, const QRect& area) {
+    const QImage pixels = surface.image(area);
     std::optional<QRect> box;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (bgrAt(surface, x, y) == 0)
+            if ((pixels.pixel(x - area.left(), y - area.top()) & 0xFFFFFF) == 0)
                 box = box ? box->united(QRect(x, y, 1, 1)) : QRect(x, y, 1, 1);
     return box;
 }

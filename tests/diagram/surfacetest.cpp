@@ -1,11 +1,13 @@
 #include "diagram/surface.h"
 
+#include "diagram/artwork.h"
 #include "diagram/color.h"
 #include "diagram/gradient.h"
 #include "diagram/surfacefont.h"
 #include "tests/diagram/pixels.h"
 
 #include <QFontInfo>
+#include <QPainter>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -22,7 +24,7 @@ class SurfaceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         surface.setBrushColor(Paper);
-        surface.fillRect(0, 0, Surface::Size, Surface::Size);
+        surface.clear();
         surface.setBrushColor(Brush);
         surface.setPenColor(Pen);
     }
@@ -145,7 +147,7 @@ TEST_F(SurfaceTest, GradientRunsTheRedByteDownInTruncatedSteps) {
     const int reds[] = {244, 237, 230, 223, 216, 209, 203, 196, 189,
                         182, 175, 168, 162, 155, 148, 141, 134, 128};
     for (int line = 0; line < 18; ++line)
-        EXPECT_EQ(qRed(surface.image().pixel(30, 19 + line)), reds[line]) << line;
+        EXPECT_EQ(qRed(surface.image(QRect(30, 19 + line, 1, 1)).pixel(0, 0)), reds[line]) << line;
     EXPECT_EQ(bgrAt(surface, 10, 19), bgr::BandTop);
     EXPECT_EQ(bgrAt(surface, 49, 36), bgr::HeaderBand);
     EXPECT_EQ(bgrAt(surface, 50, 30), Paper);
@@ -176,6 +178,75 @@ TEST_F(SurfaceTest, GradientLeftToRightAndWithTooFewColours) {
     EXPECT_EQ(bgrAt(surface, 5, 5), Paper);
     drawGradient(surface, {100, 0, 110, 5}, false, {0x000000});
     EXPECT_EQ(bgrAt(surface, 100, 0), Paper);
+}
+
+TEST_F(SurfaceTest, TheExtentGrowsWithWhatIsDrawnUntilTheNextClear) {
+    EXPECT_EQ(surface.size(), QSize(3000, 3000));
+    surface.fillRect(3100, 10, 3200, 20);
+    EXPECT_EQ(surface.size(), QSize(3200 + 20, 3000));
+    surface.moveTo(10, 4000);
+    surface.lineTo(10, 5000);
+    EXPECT_EQ(surface.size(), QSize(3220, 5000 + 20));
+    EXPECT_EQ(bgrAt(surface, 3199, 19), Brush);
+    EXPECT_EQ(bgrAt(surface, 3200, 19), Paper);
+    EXPECT_EQ(bgrAt(surface, 10, 4999), Pen);
+    surface.setBrushColor(0x123456);
+    surface.clear();
+    EXPECT_EQ(surface.size(), QSize(3000, 3000));
+    EXPECT_EQ(bgrAt(surface, 3150, 15), 0x123456u);
+}
+
+// A box with its band, caption and picture, as the diagrams draw them.
+void drawBox(Surface& surface, int x, int y) {
+    surface.roundRect(x, y, x + 200, y + 20, 2, 2);
+    drawGradient(surface, {x + 18, y - 1, x + 197, y + 17}, false, {bgr::BandTop, bgr::ChildBand});
+    surface.textOut(x + 21, y + 1, QStringLiteral("Номенклатура"));
+    surface.copyBlock(x, y, artwork::objectIcon(44));
+}
+
+TEST_F(SurfaceTest, PaintMovedByWholePixelsGivesTheRasterPixels) {
+    drawBox(surface, 100, 100);
+    const QRect area(90, 95, 150, 40);
+    QImage target(200, 60, QImage::Format_RGB32);
+    target.fill(Qt::black);
+    QPainter painter(&target);
+    painter.translate(-area.left() + 7, -area.top() + 3);
+    surface.paint(painter, area);
+    painter.end();
+    EXPECT_EQ(target.copy(QRect(QPoint(7, 3), area.size())), surface.image(area));
+}
+
+// At twice the resolution the shapes are the raster's, doubled; the picture comes from its
+// drawing and the caption from the font, both finer than the doubled raster.
+TEST_F(SurfaceTest, PaintAtScaleTwoDrawsAtTheDeviceResolution) {
+    drawBox(surface, 100, 100);
+    const QRect area(90, 90, 230, 40);
+    QImage target(area.size() * 2, QImage::Format_RGB32);
+    QPainter painter(&target);
+    painter.scale(2, 2);
+    painter.translate(-area.topLeft());
+    surface.paint(painter, area);
+    painter.end();
+    const QImage doubled = surface.image(area).scaled(area.size() * 2);
+    const auto at = [&](int x, int y) {
+        return QRect(QPoint(x - area.left(), y - area.top()) * 2, QSize(2, 2));
+    };
+    for (const QPoint shape :
+         {QPoint(100, 110), QPoint(299, 119), QPoint(250, 100), QPoint(250, 117), QPoint(95, 95)})
+        EXPECT_EQ(target.copy(at(shape.x(), shape.y())), doubled.copy(at(shape.x(), shape.y())))
+            << shape.x() << "," << shape.y();
+
+    const QRect icon(QPoint(100 - area.left(), 100 - area.top()) * 2, QSize(32, 32));
+    QImage drawing(32, 32, QImage::Format_RGB32);
+    QPainter picture(&drawing);
+    picture.scale(2, 2);
+    ASSERT_TRUE(artwork::drawSurfacePicture(picture, artwork::objectIcon(44), QPointF(0, 0)));
+    picture.end();
+    EXPECT_EQ(target.copy(icon), drawing);
+    EXPECT_NE(doubled.copy(icon), drawing);
+
+    const QRect caption(QPoint(120 - area.left(), 100 - area.top()) * 2, QSize(150, 20) * 2);
+    EXPECT_NE(target.copy(caption), doubled.copy(caption));
 }
 
 } // namespace

@@ -143,8 +143,8 @@ TEST_F(UpperDiagramsTest, ClassDiagramColumnsOfFifteenInNumOrder) {
     const struct {
         int object;
         Corner at;
-    } cases[] = {{1, {60, 80}},     {15, {60, 472}},    {16, {318, 80}},
-                 {166, {2898, 80}}, {240, {3930, 472}}, {241, {3930, 500}}};
+    } cases[] = {{1, {60, 80}},    {15, {60, 472}},    {16, {318, 80}},   {165, {2640, 472}},
+                 {166, {60, 528}}, {240, {1092, 920}}, {241, {1350, 528}}};
     for (const auto& c : cases) {
         const auto row = rowNamed(regions(), QStringLiteral("Элемент%1").arg(c.object));
         ASSERT_TRUE(row) << c.object;
@@ -160,13 +160,13 @@ TEST_F(UpperDiagramsTest, ClassDiagramColumnsOfFifteenInNumOrder) {
 TEST(RootDiagramFailureTest, ChildQueryFailureChangesNothing) {
     DiagramFixture small(node(QStringLiteral("Конфигурация"), {node(QStringLiteral("Общие"))}));
     small.show(QStringLiteral("Конфигурация"));
-    const QImage before = small.diagrams->surface().image().copy(0, 0, 400, 100);
+    const QImage before = small.diagrams->surface().image(QRect(0, 0, 400, 100));
     small.database.close();
     EXPECT_THROW(small.diagrams->diagramKorn(), Error);
     EXPECT_EQ(rowsOf(small.diagrams->hitRegions()).size(), 2u);
     EXPECT_EQ(small.host.visits.size(), 1u);
     EXPECT_EQ(small.host.ed1, QStringLiteral("Конфигурация"));
-    EXPECT_EQ(small.diagrams->surface().image().copy(0, 0, 400, 100), before);
+    EXPECT_EQ(small.diagrams->surface().image(QRect(0, 0, 400, 100)), before);
 }
 
 } // namespace

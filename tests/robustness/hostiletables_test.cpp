@@ -245,8 +245,8 @@ TEST(HostileValues, ProceduresOfNoObjectLeaveTheModuleListEmpty) {
         (*run)->configuration.run([&] { (*run)->configuration.navigator().TreeView1Click(4); });
 
     EXPECT_TRUE(started->errors.messages.isEmpty());
-    EXPECT_NE(started->configuration.diagrams().surface().image(),
-              reference->configuration.diagrams().surface().image());
+    EXPECT_NE(started->configuration.diagrams().surface().render(),
+              reference->configuration.diagrams().surface().render());
     EXPECT_EQ(started->historyCount(), 2);
 }
 

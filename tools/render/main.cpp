@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     kelvane::Diagrams& diagrams = configuration.diagrams();
-    if (!diagrams.surface().image().save(args[3], "PNG")) {
+    if (!diagrams.surface().render().save(args[3], "PNG")) {
         sink.showError(QStringLiteral("Не удалось записать файл %1").arg(args[3]));
         return 1;
     }
