@@ -94,6 +94,22 @@ template <typename Plot> void slantedLine(int x1, int y1, int x2, int y2, Plot p
     }
 }
 
+// The advance of every printable Latin and Cyrillic character of the surface font; 0 for the rest,
+// and for all when the font is a stand-in, whose letters may join.
+std::array<std::uint8_t, 0x460> advancesOf(const QFontMetrics& metrics) {
+    std::array<std::uint8_t, 0x460> advances{};
+    if (!surfaceFont().problem.isEmpty())
+        return advances;
+    const auto measure = [&](char16_t from, char16_t to) {
+        for (char16_t code = from; code <= to; ++code)
+            advances[code] = static_cast<std::uint8_t>(
+                std::clamp(metrics.horizontalAdvance(QString(QChar(code))), 0, 255));
+    };
+    measure(0x20, 0x7E);
+    measure(0x400, 0x45F);
+    return advances;
+}
+
 bool isUniform(const QImage& block) {
     const QRgb first = block.pixel(0, 0);
     for (int y = 0; y < block.height(); ++y) {
@@ -210,7 +226,8 @@ bool movesByWholePixels(const QTransform& transform) {
 Surface::Surface()
     : font_(surfaceFont().font)
     , metrics_(font_)
-    , ascent_(metrics_.ascent()) {}
+    , ascent_(metrics_.ascent())
+    , advances_(advancesOf(metrics_)) {}
 
 void Surface::record(const Operation& operation) {
     const QRect bounds = boundsOf(operation);
@@ -283,8 +300,18 @@ void Surface::textOut(int x, int y, const QString& text) {
         texts_.push_back(text);
 }
 
+// The surface font neither kerns nor joins Latin or Cyrillic letters, digits and punctuation, so
+// a text of those is as wide as its characters' advances together; any other text is shaped.
 int Surface::textWidth(const QString& text) const {
-    return text.isEmpty() ? 0 : metrics_.horizontalAdvance(text);
+    int width = 0;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        const std::uint8_t advance = code < advances_.size() ? advances_[code] : 0;
+        if (advance == 0)
+            return metrics_.horizontalAdvance(text);
+        width += advance;
+    }
+    return width;
 }
 
 QImage Surface::makeSlot() {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -89,6 +90,7 @@ private:
     QFont font_;
     QFontMetrics metrics_;
     int ascent_;
+    std::array<std::uint8_t, 0x460> advances_;
     std::uint32_t brush_ = 0xFFFFFF;
     std::uint32_t pen_ = 0;
     int penX_ = 0;

@@ -124,6 +124,29 @@ TEST_F(SurfaceTest, TextWidthGrowsWithTheTextAndIsZeroForNothing) {
     EXPECT_EQ(surface.font().pixelSize(), 11);
 }
 
+// Widths are added up per character for Latin and Cyrillic text: every pair of such characters,
+// and longer texts with and without other characters, measure as the shaped text does.
+TEST_F(SurfaceTest, TextWidthIsTheShapedWidthOfTheFont) {
+    const QFontMetrics metrics(surface.font());
+    QString simple;
+    for (char16_t code = 0x20; code < 0x7F; ++code)
+        simple += QChar(code);
+    for (char16_t code = 0x400; code < 0x460; ++code)
+        simple += QChar(code);
+    int differing = 0;
+    for (const QChar a : simple)
+        for (const QChar b : simple) {
+            const QString pair = QString(a) + b;
+            differing += surface.textWidth(pair) != metrics.horizontalAdvance(pair);
+        }
+    EXPECT_EQ(differing, 0);
+    for (const QString& text :
+         {simple, QStringLiteral("ОбработкаЗаполнения_fifl ffi Ё ё 1234567890"),
+          QStringLiteral("Счёт № 5 «Основной»"), QStringLiteral("Café 😀 مرحبا"),
+          QStringLiteral("ВидыСубконтоХозрасчетные.Номенклатура")})
+        EXPECT_EQ(surface.textWidth(text), metrics.horizontalAdvance(text)) << text.toStdString();
+}
+
 TEST_F(SurfaceTest, CopyBlockIsOpaqueAndClipped) {
     QImage slot = Surface::makeSlot();
     Surface::fillSlot(slot, 0x123456);
