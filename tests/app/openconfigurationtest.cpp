@@ -127,7 +127,7 @@ Shown shown(TForm1& form) {
     result.history = rows(configuration.history().MemNavig());
     result.historyCurrent = configuration.history().MemNavig().recNo();
     result.regions = rows(configuration.diagrams().hitRegions().MemKordinat());
-    result.diagram = configuration.diagrams().surface().image();
+    result.diagram = configuration.diagrams().surface().render();
     result.ed1 = form.TabSheet2->Ed1->text();
     result.ed2 = form.TabSheet2->Ed2->text();
     result.tab1 = form.PageControl1->tabText(0);
