@@ -217,7 +217,8 @@ void TForm1::adopt(std::unique_ptr<OpenedConfiguration> configuration) {
     const std::unique_ptr<OpenedConfiguration> previous =
         std::exchange(configuration_, std::move(configuration));
     configuration_->setOnDrawn([this] { Image1->refresh(); });
-    Image1->setSurface(configuration_->diagrams().surface());
+    Image1->setSurface(configuration_->diagrams().surface(),
+                       configuration_->diagrams().hitRegions());
     configuration_->history().setOnButtonStates([this](const NavButtonStates& states) {
         TabSheet3->butNav(2)->setEnabled(states.ButNav2);
         TabSheet3->butNav(3)->setEnabled(states.ButNav3);

@@ -6,11 +6,14 @@
 #include "app/historypage.h"
 #include "app/storedtreeview.h"
 #include "app/surfacewidget.h"
+#include "diagram/diagrams.h"
+#include "diagram/surface.h"
 #include "navigation/clipboard.h"
 #include "navigation/findindex.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -54,6 +57,28 @@ WindowCommands::WindowCommands(TForm1& form, QMenu& functions)
     functions.addSeparator();
     functions.addAction(back);
     functions.addAction(forward);
+
+    copyDiagram = addCommand(QStringLiteral("Копировать диаграмму"),
+                             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+                             &WindowCommands::copyDiagramImage);
+    functions.addSeparator();
+    functions.addAction(copyDiagram);
+
+    SurfaceWidget* diagram = form.Image1;
+    zoomIn = addCommand(
+        QStringLiteral("Увеличить"),
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, nullptr);
+    connect(zoomIn, &QAction::triggered, diagram, &SurfaceWidget::zoomIn);
+    zoomOut =
+        addCommand(QStringLiteral("Уменьшить"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, nullptr);
+    connect(zoomOut, &QAction::triggered, diagram, &SurfaceWidget::zoomOut);
+    zoomReset =
+        addCommand(QStringLiteral("Обычный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, nullptr);
+    connect(zoomReset, &QAction::triggered, diagram, &SurfaceWidget::resetZoom);
+    functions.addSeparator();
+    functions.addAction(zoomIn);
+    functions.addAction(zoomOut);
+    functions.addAction(zoomReset);
 
     copyName = addCommand(QString(), {QKeySequence(Qt::CTRL | Qt::Key_C)},
                           &WindowCommands::copyCurrentName);
@@ -110,6 +135,14 @@ void WindowCommands::goForward() {
 
 void WindowCommands::copyCurrentName() {
     form_.configuration().run([this] { SpeedButton1Click(form_.TabSheet2->Ed2->text()); });
+}
+
+// The whole extent at 100 %, whatever the zoom shown, at the screen's device resolution.
+void WindowCommands::copyDiagramImage() {
+    form_.configuration().run([this] {
+        const Surface& surface = form_.configuration().diagrams().surface();
+        QApplication::clipboard()->setImage(surface.render(form_.Image1->devicePixelRatioF()));
+    });
 }
 
 void WindowCommands::popDiagramMenu() {

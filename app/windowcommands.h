@@ -11,7 +11,9 @@ class FindPopup;
 class TForm1;
 
 // The main window's commands beyond its buttons: the menu "Функции" ("Найти…" Ctrl+F, "Назад"
-// Alt+Left, "Вперёд" Alt+Right, also the mouse's side buttons), Ctrl+C copying the current name
+// Alt+Left, "Вперёд" Alt+Right, also the mouse's side buttons; "Копировать диаграмму"
+// Ctrl+Shift+C; "Увеличить" Ctrl+Plus or Ctrl+=, "Уменьшить" Ctrl+Minus and "Обычный размер"
+// Ctrl+0 zooming the diagram), Ctrl+C copying the current name
 // where no text is selected, Ctrl+Q closing the window, Shift+F10 and the Menu key opening the
 // diagram's context menu, Enter on a history row, and the Tab order tree, diagram, lower pages.
 class WindowCommands : public QObject {
@@ -23,6 +25,10 @@ public:
     QAction* find = nullptr;
     QAction* back = nullptr;
     QAction* forward = nullptr;
+    QAction* copyDiagram = nullptr;
+    QAction* zoomIn = nullptr;
+    QAction* zoomOut = nullptr;
+    QAction* zoomReset = nullptr;
     QAction* copyName = nullptr;
     QAction* closeWindow = nullptr;
     QAction* diagramMenu = nullptr;
@@ -41,6 +47,7 @@ private:
     void goBack();
     void goForward();
     void copyCurrentName();
+    void copyDiagramImage();
     void popDiagramMenu();
     void setTabOrder();
     bool isInForm(const QObject* object) const;

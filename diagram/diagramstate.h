@@ -17,6 +17,9 @@ struct DiagramState {
     std::int32_t GapY = 0;
     std::int32_t CaptionWidth = 0;
     QString BoxText;
+    // The whole caption of the box being drawn when FitCaption shortened it, until the box's
+    // hit region takes it (AddHitRegion); empty otherwise.
+    QString FullCaption;
     QString CountText;
     std::int32_t ChildCount = 0;
     QString ParentName;

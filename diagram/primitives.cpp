@@ -20,6 +20,7 @@ void Primitives::BeginDiagram() {
     state_.GapY = 8;
     state_.BoxWidth = 250;
     state_.BoxHeight = 20;
+    state_.FullCaption.clear();
     Surface::putPicture(state_.Image2, artwork::img1());
     Surface::putPicture(state_.Image3, artwork::img2());
     surface_.setBrushColor(bgr::Background);
@@ -102,6 +103,7 @@ void Primitives::DrawCaption(const QString& text, int dx) {
 void Primitives::FitCaption() {
     if (surface_.textWidth(state_.BoxText) + 30 <= state_.BoxWidth)
         return;
+    state_.FullCaption = state_.BoxText;
     do
         state_.BoxText = Delsimstr(state_.BoxText);
     while (!state_.BoxText.isEmpty() && surface_.textWidth(state_.BoxText) + 35 > state_.BoxWidth);

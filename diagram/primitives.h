@@ -31,6 +31,7 @@ public:
     static void PutIcon(int imageindex, QImage& slot);
     void DrawIcon(int imageindex, QImage& slot, int x, int y);
     void DrawCaption(const QString& text, int dx);
+    // Shortens BoxText to fit BoxWidth, ending it in "..."; the whole caption stays in FullCaption.
     void FitCaption();
     // The frame of a box at (x, y), w wide and 20 high: the back rectangle (x, y)-(x + w, y + 20)
     // in the current brush, then the front rectangle two pixels up and left filled with `front`,

@@ -61,7 +61,9 @@ TEST_F(WindowCommandsTest, TheFunctionsMenuListsItsCommandsWithTheirKeys) {
     for (const QAction* action : functions->actions())
         if (!action->isSeparator())
             entries << action->text() + QLatin1Char(' ') + action->shortcut().toString();
-    EXPECT_EQ(entries, (QStringList{"Найти… Ctrl+F", "Назад Alt+Left", "Вперёд Alt+Right"}));
+    EXPECT_EQ(entries, (QStringList{"Найти… Ctrl+F", "Назад Alt+Left", "Вперёд Alt+Right",
+                                    "Копировать диаграмму Ctrl+Shift+C", "Увеличить Ctrl++",
+                                    "Уменьшить Ctrl+-", "Обычный размер Ctrl+0"}));
 }
 
 TEST_F(WindowCommandsTest, BackAndForwardFromKeysMouseAndMenu) {

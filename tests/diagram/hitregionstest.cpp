@@ -45,6 +45,36 @@ TEST(HitRegionsTest, RowsStayInIdOrderAndTheFirstRowOfAnIdGivesTheMarker) {
     EXPECT_FALSE(regions.FindHitRegion(5, 5));
 }
 
+TEST(HitRegionsTest, TheRegionOfAShortenedBoxTakesItsWholeCaptionOnce) {
+    HitRegions regions;
+    DiagramState state;
+    state.BoxHeight = 20;
+    state.FullCaption = QStringLiteral("ОченьДлинноеИмя");
+    regions.AddHitRegion(state, 4, QStringLiteral("ОченьДлин..."), 250);
+    EXPECT_EQ(state.FullCaption, QString());
+    state.CurY = 28;
+    regions.AddHitRegion(state, 2, QStringLiteral("Короткое"), 250);
+    const auto shortened = regions.FindHitRegion(10, 10);
+    ASSERT_TRUE(shortened);
+    EXPECT_EQ(shortened->fullCaption, QStringLiteral("ОченьДлинноеИмя"));
+    EXPECT_EQ(shortened->area, QRect(QPoint(0, 0), QPoint(250, 20)));
+    EXPECT_EQ(regions.FindHitRegion(10, 40)->fullCaption, QString()) << "rows sorted by id";
+    EXPECT_EQ(regions.MemKordinat().value(1, HitRegions::Name), QStringLiteral("ОченьДлин..."));
+}
+
+TEST(HitRegionsTest, RecordAtSkipsRegionsWhoseIdFirstCarriesTheMarker) {
+    HitRegions regions;
+    regions.AddHitRegionAt(5, QStringLiteral("procedure"), 0, 0, 10, 10, QStringLiteral("P"));
+    regions.AddHitRegionAt(6, QStringLiteral("record"), 20, 0, 30, 10, QString());
+    regions.AddHitRegionAt(6, QStringLiteral("procedure"), 40, 0, 50, 10, QStringLiteral("P"));
+    const struct {
+        int x;
+        std::optional<std::int32_t> id;
+    } cases[] = {{5, std::nullopt}, {25, 6}, {45, 6}, {35, std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(regions.recordAt(c.x, 5), c.id) << c.x;
+}
+
 TEST(HitRegionsTest, NamesAreCutTo255Characters) {
     HitRegions regions;
     regions.AddHitRegionAt(1, QString(300, QLatin1Char('x')), 0, 0, 1, 1, QString());

@@ -62,6 +62,9 @@ protected:
             node(QStringLiteral("Типизированный"),
                  {node(Rekvizity), node(QStringLiteral("Первый")), node(QStringLiteral("Второй"))}),
             QStringLiteral("abc")));
+        objects.push_back(
+            node(QStringLiteral("Длинные"),
+                 {node(textOfWidth(measure, 300)), node(Formy, {node(QStringLiteral("Форма"))})}));
         objects.push_back(node(textOfWidth(measure, 200), {node(Rekvizity)}));
         objects.push_back(node(textOfWidth(measure, 201), {node(Rekvizity)}));
         return node(QStringLiteral("Конфигурация"),
@@ -211,6 +214,20 @@ TEST_F(ObjectDiagramTest, ParentHeaderComparesTheBareWidthWith200) {
         showChild(textOfWidth(measure, c.width), Rekvizity);
         EXPECT_EQ(rowsOf(regions()).front().x2, c.x2) << c.width;
     }
+}
+
+// An element box shortens its caption; the group and list boxes drawn after it show theirs whole.
+TEST_F(ObjectDiagramTest, OnlyTheShortenedElementKeepsItsWholeCaption) {
+    Surface measure;
+    const QString wide = textOfWidth(measure, 300);
+    fixture->show(QStringLiteral("Длинные"));
+    for (const RegionRow& region : rowsOf(regions())) {
+        const auto found = regions().FindHitRegion(region.x1, region.y1);
+        ASSERT_TRUE(found) << region.name.toStdString();
+        EXPECT_EQ(found->fullCaption, region.name == wide ? wide : QString())
+            << region.name.toStdString();
+    }
+    EXPECT_TRUE(rowNamed(regions(), QStringLiteral("Форма")));
 }
 
 } // namespace

@@ -66,12 +66,15 @@ TEST_F(PrimitivesTest, FitCaptionEntersAtThirtyAndStopsAtThirtyFive) {
         const QString caption = textOfWidth(surface, width);
         ASSERT_FALSE(caption.isEmpty()) << width;
         state.BoxText = caption;
+        state.FullCaption.clear();
         draw.FitCaption();
         if (width <= 220) {
             EXPECT_EQ(state.BoxText, caption);
+            EXPECT_EQ(state.FullCaption, QString()) << width;
             continue;
         }
         ASSERT_TRUE(state.BoxText.endsWith(QStringLiteral("..."))) << width;
+        EXPECT_EQ(state.FullCaption, caption) << width;
         const QString kept = state.BoxText.chopped(3);
         EXPECT_TRUE(caption.startsWith(kept));
         EXPECT_LE(surface.textWidth(kept) + 35, 250);

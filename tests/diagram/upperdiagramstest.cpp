@@ -71,6 +71,29 @@ TEST_F(UpperDiagramsTest, RootDiagramPlacesChildrenInTwoColumns) {
     EXPECT_EQ(bgrAt(surface(), 290 + 25, 60), bgr::Background);
 }
 
+// The class with the wide name is shortened in the root diagram and shown whole in its own.
+TEST_F(UpperDiagramsTest, OnlyShortenedBoxesKeepTheirWholeCaption) {
+    Surface measure;
+    const QString wide = textOfWidth(measure, 300);
+    const struct {
+        QString diagram;
+        int shortened;
+    } cases[] = {
+        {QStringLiteral("Конфигурация"), 1}, {QStringLiteral("Справочники"), 0}, {wide, 0}};
+    for (const auto& c : cases) {
+        fixture->show(c.diagram);
+        int shortened = 0;
+        for (const RegionRow& row : rowsOf(regions())) {
+            const auto found = regions().FindHitRegion(row.x1, row.y1);
+            ASSERT_TRUE(found) << row.name.toStdString();
+            const bool cut = row.name.endsWith(QStringLiteral("..."));
+            shortened += cut ? 1 : 0;
+            EXPECT_EQ(found->fullCaption, cut ? wide : QString()) << row.name.toStdString();
+        }
+        EXPECT_EQ(shortened, c.shortened) << c.diagram.toStdString();
+    }
+}
+
 TEST_F(UpperDiagramsTest, ClicksFollowTheRegionUnderTheLeftButton) {
     const struct {
         Qt::MouseButton button;
