@@ -172,15 +172,15 @@ double SurfaceWidget::zoom() const {
 }
 
 void SurfaceWidget::zoomIn() {
-    stepZoom(1, viewCentre());
+    stepZoom(1, keyAnchor());
 }
 
 void SurfaceWidget::zoomOut() {
-    stepZoom(-1, viewCentre());
+    stepZoom(-1, keyAnchor());
 }
 
 void SurfaceWidget::resetZoom() {
-    setZoom(1, viewCentre());
+    setZoom(1, keyAnchor());
 }
 
 void SurfaceWidget::setZoom(double zoom, QPointF anchor) {
@@ -202,8 +202,11 @@ void SurfaceWidget::stepZoom(int steps, QPointF anchor) {
     setZoom(climb(canvas_->zoom, steps), anchor);
 }
 
-QPointF SurfaceWidget::viewCentre() const {
-    return QRectF(viewport()->rect()).center();
+// A diagram starts at the top-left corner: a view scrolled to its top or left edge stays there.
+QPointF SurfaceWidget::keyAnchor() const {
+    const QPointF centre = QRectF(viewport()->rect()).center();
+    return {horizontalScrollBar()->value() == 0 ? 0 : centre.x(),
+            verticalScrollBar()->value() == 0 ? 0 : centre.y()};
 }
 
 void SurfaceWidget::wheelEvent(QWheelEvent* event) {

@@ -30,7 +30,8 @@ public:
     void refresh();
 
     double zoom() const;
-    // One step of the zoom ladder in or out, or back to 100 %, keeping the centre of the view.
+    // One step of the zoom ladder in or out, or back to 100 %, keeping the centre of the view
+    // (or its top or left edge, where the view is scrolled to that edge).
     void zoomIn();
     void zoomOut();
     void resetZoom();
@@ -48,7 +49,7 @@ protected:
 
 private:
     void stepZoom(int steps, QPointF anchor);
-    QPointF viewCentre() const;
+    QPointF keyAnchor() const;
 
     class Canvas;
     Canvas* canvas_;

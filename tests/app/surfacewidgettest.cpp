@@ -199,16 +199,24 @@ TEST_F(SurfaceWidgetTest, CtrlWheelKeepsThePointUnderTheMouse) {
     EXPECT_EQ(scroll(), QPoint(300, 200));
 }
 
-TEST_F(SurfaceWidgetTest, KeyboardZoomKeepsTheMiddleOfTheView) {
-    scrollTo(800, 600);
+// The middle of the view stays, but a view at its top or left edge stays at that edge.
+TEST_F(SurfaceWidgetTest, KeyboardZoomKeepsTheMiddleOrTheEdgeOfTheView) {
     const QPointF middle = QRectF(diagram->viewport()->rect()).center();
-    const QPointF before = underViewport(middle);
-    press(Qt::Key_Plus, Qt::ControlModifier);
-    press(Qt::Key_Plus, Qt::ControlModifier);
-    EXPECT_NEAR(underViewport(middle).x(), before.x(), 1);
-    EXPECT_NEAR(underViewport(middle).y(), before.y(), 1);
-    press(Qt::Key_0, Qt::ControlModifier);
-    EXPECT_NEAR(underViewport(middle).x(), before.x(), 1);
+    const struct {
+        QPoint scroll;
+        QPointF kept; // in the viewport
+    } cases[] = {{{800, 600}, middle}, {{0, 0}, {0, 0}}, {{0, 600}, {0, middle.y()}}};
+    for (const auto& c : cases) {
+        diagram->resetZoom();
+        scrollTo(c.scroll.x(), c.scroll.y());
+        const QPointF before = underViewport(c.kept);
+        for (const int key :
+             {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Minus, Qt::Key_0, Qt::Key_Minus}) {
+            press(key, Qt::ControlModifier);
+            EXPECT_NEAR(underViewport(c.kept).x(), before.x(), 1) << c.scroll.x() << " " << key;
+            EXPECT_NEAR(underViewport(c.kept).y(), before.y(), 1) << c.scroll.y() << " " << key;
+        }
+    }
 }
 
 TEST_F(SurfaceWidgetTest, EveryNewDiagramIsShownFromItsTopLeftCorner) {
