@@ -37,7 +37,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -298,8 +297,6 @@ bool TForm1::openConfiguration(const QString& path) {
     configuration->showIn(*this);
     adopt(std::move(configuration));
     started_ = true;
-    Image1->horizontalScrollBar()->setValue(0);
-    Image1->verticalScrollBar()->setValue(0);
     return runHandler(sink_, [&] {
         TreeView1->restoreLook();
         TreeView1Target target(*TreeView1);

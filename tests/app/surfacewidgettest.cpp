@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
@@ -231,6 +232,9 @@ TEST_F(SurfaceWidgetTest, EveryNewDiagramIsShownFromItsTopLeftCorner) {
         EXPECT_EQ(currentName(), QStringLiteral("Справочники"));
         EXPECT_EQ(scroll(), QPoint(0, 0)) << "back, at " << zoom;
     }
+    scrollTo(500, 700);
+    ASSERT_TRUE(form->openConfiguration(QDir::current().filePath(QStringLiteral("Baza.mdb"))));
+    EXPECT_EQ(scroll(), QPoint(0, 0)) << "another configuration opened";
 }
 
 TEST_F(SurfaceWidgetTest, OnlyAShortenedCaptionShowsItsWholeNameAsTooltip) {
