@@ -69,3 +69,25 @@ TEST(SurfaceAtRatio2, ClicksHitTheBoxesAndTheDiagramIsDrawnAtDeviceResolution) {
     EXPECT_EQ(configuration.ADOTable1().fieldAsText(konfig::Name), QStringLiteral("Товары"));
     EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join('\n').toStdString();
 }
+
+TEST(SurfaceAtRatio2, ClicksHitTheSameBoxesAtZoom200) {
+    WorkingDirectory dir;
+    dir.writeBaza(smallConfiguration());
+    ErrorRecorder errors;
+    TForm1 form(errors);
+    form.resize(1200, 800);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    OpenedConfiguration& configuration = form.configuration();
+    configuration.run([&] {
+        configuration.ADOTable1().locate(QStringLiteral("name"), QStringLiteral("Справочники"),
+                                         {true, false});
+    });
+    form.Image1->setZoom(2, QPointF());
+    const QRect box = regionNamed(configuration.diagrams().hitRegions(), QStringLiteral("Склады"));
+    ASSERT_FALSE(box.isNull());
+    // Image1 sits at (1, 1); each surface pixel covers two logical pixels of the canvas.
+    QTest::mouseClick(form.Image1->widget(), Qt::LeftButton, {}, box.topLeft() * 2 + QPoint(1, 1));
+    EXPECT_EQ(configuration.ADOTable1().fieldAsText(konfig::Name), QStringLiteral("Склады"));
+    EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join('\n').toStdString();
+}

@@ -29,9 +29,9 @@ namespace {
 const QString LongName =
     QStringLiteral("СправочникСОченьДлиннымИменемКотороеНеПомещаетсяВПрямоугольник");
 
-// The small configuration with a module and an attribute group on Товары and a catalog whose
-// name is too wide for its box: Справочники (num 4) > Товары (5) > Реквизиты (6) > Артикул (7);
-// Склады (8); the wide one (9).
+// The small configuration with a module and an attribute group on Товары, a catalog whose name is
+// too wide for its box and one whose 150 attributes reach below 3000 pixels: Справочники (num 4)
+// > Товары (5) > Реквизиты (6) > Артикул (7); Склады (8); the wide one (9); Большой (10).
 builder::Configuration configuration() {
     builder::Configuration result = smallConfiguration();
     builder::Node& catalogs = result.root.children[1];
@@ -45,6 +45,14 @@ builder::Configuration configuration() {
     builder::Node wide;
     wide.name = LongName;
     catalogs.children.push_back(wide);
+    builder::Node large;
+    large.name = QStringLiteral("Большой");
+    large.children.push_back(attributes);
+    large.children[0].children.resize(150);
+    for (int i = 0; i < 150; ++i)
+        large.children[0].children[static_cast<std::size_t>(i)].name =
+            QStringLiteral("Реквизит%1").arg(i + 1);
+    catalogs.children.push_back(large);
     return result;
 }
 
@@ -275,12 +283,16 @@ TEST_F(SurfaceWidgetTest, ThePointerIsAHandOverBoxesThatAClickOpens) {
         EXPECT_EQ(cursorAt(c.at), c.shape) << c.at.x() << "," << c.at.y();
 }
 
-TEST_F(SurfaceWidgetTest, CopyDiagramPutsTheWholeSurfaceOnTheClipboardAt100Percent) {
+TEST_F(SurfaceWidgetTest, CopyDiagramPutsTheWholeExtentOnTheClipboardAt100Percent) {
+    const Surface& surface = form->configuration().diagrams().surface();
     diagram->setZoom(2, QPointF());
+    show(10);
+    ASSERT_GT(surface.size().height(), 4000);
+    EXPECT_EQ(canvas->size(), surface.size() * 2 + QSize(1, 1)) << "the zoomed extent";
+
     QApplication::clipboard()->clear();
     press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QImage copied = QApplication::clipboard()->image();
-    const Surface& surface = form->configuration().diagrams().surface();
     EXPECT_EQ(copied.size(), surface.size());
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
               surface.render().convertToFormat(QImage::Format_RGB32));
