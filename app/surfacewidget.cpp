@@ -59,7 +59,8 @@ public:
     QMenu* menu = nullptr;
     double zoom = 1;
 
-    // The surface point under a point of the canvas, and back.
+    // The one mapping between the canvas and the surface: the surface point under a point of the
+    // canvas, and back.
     QPointF toSurface(QPointF at) const { return (at - QPointF(Offset, Offset)) / zoom; }
     QPointF fromSurface(QPointF at) const { return at * zoom + QPointF(Offset, Offset); }
 
@@ -127,6 +128,7 @@ protected:
 private:
     static constexpr int Offset = 1; // Image1 sits at (1, 1) in the scroll box
 
+    // The surface pixel under a point of the canvas.
     QPoint pixelAt(QPointF at) const {
         const QPointF point = toSurface(at);
         return {static_cast<int>(std::floor(point.x())), static_cast<int>(std::floor(point.y()))};
