@@ -18,8 +18,6 @@ using namespace kelvane::test;
 
 namespace {
 
-constexpr int PageSize = 4096;
-
 QByteArray truncatedJet(const QString& path,
                         const std::function<qsizetype(const QByteArray&)>& at) {
     writeJet(path);

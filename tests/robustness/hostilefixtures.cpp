@@ -8,8 +8,6 @@ namespace kelvane::test {
 
 namespace {
 
-constexpr int PageSize = 4096;
-
 const char* const TinyDescription = "Конф | Configuration\n"
                                     "  Общие | CommonNode\n"
                                     "    Роли | Roles\n"

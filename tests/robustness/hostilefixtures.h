@@ -8,6 +8,9 @@
 
 namespace kelvane::test {
 
+// The page size of a Jet 4.0 file.
+constexpr int PageSize = 4096;
+
 // Root "Конф" (num 0) > "Общие" (1) > "Роли" (2); root > "Справочники" (3) > "Товары" (4),
 // whose module has two procedures, > "Реквизиты" (5) > "Цена" (6); root > "Документы" (7).
 builder::Tables tinyTables();

@@ -11,8 +11,6 @@ using namespace kelvane::test;
 
 namespace {
 
-constexpr int PageSize = 4096;
-
 struct DamagedInput {
     const char* name;
     const char* tool; // below the build folder

@@ -1,0 +1,183 @@
+// The steps of a user over a large configuration (an SQLite Baza.mdb of 500,000 synthetic rows
+// unless given, its "Справочники" topped up to 5,000 objects), each timed from the event to the
+// finished drawing of its diagram and the paint of a window-sized view of it:
+//   class       a tree click on "Справочники" (5,000 child boxes)
+//   object      a tree click on an object of it
+//   toolbar     the toolbar button "Справочники"
+//   history     the history's "previous entry" button
+// Each step is repeated and its median taken, in the thread's processor time (which on a machine
+// shared with other work says more than the wall time, printed beside it), and compared with the
+// 20 ms under which a step looks instant.
+//   bench_navigation [ROWS]
+#include "diagram/diagrams.h"
+#include "diagram/surface.h"
+#include "navigation/errorsink.h"
+#include "navigation/headlessview.h"
+#include "navigation/history.h"
+#include "navigation/jumps.h"
+#include "navigation/navigator.h"
+#include "navigation/openedconfiguration.h"
+#include "navigation/toolbarbuttons.h"
+#include "store/treetext/loadtree.h"
+#include "tools/builder/configuration.h"
+#include "tools/builder/synthetic.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <vector>
+
+using namespace kelvane;
+
+namespace {
+
+constexpr int DefaultRows = 500000;
+constexpr int ClassObjects = 5000;
+constexpr double BudgetMs = 20.0;
+constexpr int Repeats = 15;
+const QString BigClass = QStringLiteral("Справочники");
+
+class Messages : public ErrorSink {
+public:
+    void showError(const QString& message) override {
+        std::printf("message: %s\n", message.toUtf8().constData());
+    }
+};
+
+QString syntheticFile(int rows) {
+    const QString file =
+        QDir::temp().filePath(QStringLiteral("kelvane-bench-navigation-%1/Baza.mdb").arg(rows));
+    QDir().mkpath(QFileInfo(file).path());
+    if (QFileInfo::exists(file))
+        return file;
+    builder::Configuration configuration = builder::syntheticConfiguration(rows);
+    for (builder::Node& metadataClass : configuration.root.children) {
+        if (metadataClass.name != BigClass)
+            continue;
+        const int model = metadataClass.children.empty() ? 0 : metadataClass.children[0].imageIndex;
+        for (int i = static_cast<int>(metadataClass.children.size()); i < ClassObjects; ++i) {
+            builder::Node object;
+            object.name = QStringLiteral("Добавленный%1").arg(i + 1);
+            object.imageIndex = model;
+            metadataClass.children.push_back(std::move(object));
+        }
+    }
+    builder::writeTables(file, builder::buildTables(configuration).all(), builder::Format::Sqlite);
+    return file;
+}
+
+struct Time {
+    double processorMs = 0;
+    double wallMs = 0;
+};
+
+double threadProcessorMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+Time median(const std::function<void()>& step, const std::function<void()>& before) {
+    std::vector<Time> times;
+    for (int repeat = 0; repeat < Repeats; ++repeat) {
+        if (before)
+            before();
+        QElapsedTimer wall;
+        wall.start();
+        const double processor = threadProcessorMs();
+        step();
+        times.push_back(
+            {threadProcessorMs() - processor, static_cast<double>(wall.nsecsElapsed()) / 1e6});
+    }
+    std::sort(times.begin(), times.end(),
+              [](const Time& a, const Time& b) { return a.processorMs < b.processorMs; });
+    return times[times.size() / 2];
+}
+
+int nodeNamed(const StoredNodes& nodes, const QString& name, int depth) {
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i].depth == depth && nodes[i].text == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const int rows = argc > 1 ? std::atoi(argv[1]) : DefaultRows;
+    const QString file = syntheticFile(rows);
+
+    Messages messages;
+    HeadlessView view;
+    OpenedConfiguration configuration(view, messages);
+    configuration.open(file);
+    configuration.start([&](Cursor& tbstructura) { LoadTree(tbstructura, view.tree()); });
+    const StoredNodes& nodes = view.nodes();
+    const int bigClass = nodeNamed(nodes, BigClass, 1);
+    if (bigClass < 0) {
+        std::printf("no class %s\n", BigClass.toUtf8().constData());
+        return 1;
+    }
+    const int object = bigClass + 1 + nodes[static_cast<std::size_t>(bigClass)].descendants / 2;
+    std::printf("rows %zu, %s with %d objects\n", nodes.size(), BigClass.toUtf8().constData(),
+                nodes[static_cast<std::size_t>(bigClass)].childCount);
+
+    // What a window of the design size shows of the diagram after each step.
+    QImage window(765, 450, QImage::Format_RGB32);
+    const auto paint = [&] {
+        QPainter painter(&window);
+        painter.drawImage(0, 0, configuration.diagrams().surface().image(), 0, 0, window.width(),
+                          window.height());
+    };
+    const auto clickTree = [&](int index) {
+        configuration.run([&] { configuration.navigator().TreeView1Click(index); });
+        paint();
+    };
+    const ToolbarButton* button = nullptr;
+    for (const ToolbarButton& candidate : toolbarButtons())
+        if (candidate.caption == BigClass)
+            button = &candidate;
+
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+        std::function<void()> before;
+    };
+    const std::vector<Step> steps{
+        {"class (tree click)", [&] { clickTree(bigClass); }, [&] { clickTree(0); }},
+        {"object (tree click)", [&] { clickTree(object); }, [&] { clickTree(bigClass); }},
+        {"toolbar jump",
+         [&] {
+             configuration.run([&] { configuration.jumps().press(*button); });
+             paint();
+         },
+         [&] { clickTree(object); }},
+        {"history step back",
+         [&] {
+             configuration.run([&] { configuration.history().ButNav3Click(); });
+             paint();
+         },
+         [&] {
+             clickTree(bigClass);
+             clickTree(object);
+         }},
+    };
+    double worst = 0;
+    for (const Step& step : steps) {
+        const Time time = median(step.run, step.before);
+        std::printf("  %-22s median %7.2f ms (wall %7.2f) = %.2f of the %.0f ms budget\n", step.name,
+                    time.processorMs, time.wallMs, time.processorMs / BudgetMs, BudgetMs);
+        worst = std::max(worst, time.processorMs);
+    }
+    std::printf("  slowest step %.2f ms = %.2f of the budget\n", worst, worst / BudgetMs);
+    return 0;
+}
