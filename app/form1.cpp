@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include "app/aboutbox.h"
+#include "app/busycursor.h"
 #include "app/currentrecordpage.h"
 #include "app/databasefiledialog.h"
 #include "app/designfont.h"
@@ -105,6 +106,8 @@ TForm1::TForm1(ErrorSink& sink, const QString& databasePath, QWidget* parent)
     setCentralWidget(panel1);
 
     wireHandlers();
+    // Loading goes on until the first show has started the configuration.
+    loading_ = std::make_unique<BusyCursor>();
     auto configuration = std::make_unique<OpenedConfiguration>(*this, sink_);
     configuration->open(databasePath);
     adopt(std::move(configuration));
@@ -285,6 +288,7 @@ void TForm1::N3Click() {
 }
 
 bool TForm1::openConfiguration(const QString& path) {
+    const BusyCursor busy;
     const TreeView1Target window(*TreeView1);
     DeferredTreeView tree(window);
     HeadlessView stage(tree);
@@ -315,12 +319,12 @@ void TForm1::showEvent(QShowEvent* event) {
         return;
     shown_ = true;
     centreOnScreen();
-    if (std::exchange(started_, true))
-        return;
-    configuration_->start([this](Cursor& tbstructura) {
-        TreeView1Target target(*TreeView1);
-        LoadTree(tbstructura, target);
-    });
+    if (!std::exchange(started_, true))
+        configuration_->start([this](Cursor& tbstructura) {
+            TreeView1Target target(*TreeView1);
+            LoadTree(tbstructura, target);
+        });
+    loading_.reset();
 }
 
 void TForm1::centreOnScreen() {

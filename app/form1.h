@@ -16,6 +16,7 @@ class QSplitter;
 
 namespace kelvane {
 
+class BusyCursor;
 class CurrentRecordPage;
 class ErrorSink;
 class HistoryPage;
@@ -107,7 +108,8 @@ private:
     WindowCommands* commands_ = nullptr;
     FileChooser chooseFile_;
     bool shown_ = false;
-    bool started_ = false; // the configuration shown has had its first show
+    bool started_ = false;                // the configuration shown has had its first show
+    std::unique_ptr<BusyCursor> loading_; // from the construction to the end of the first show
 };
 
 } // namespace kelvane

@@ -135,8 +135,7 @@ int main(int argc, char** argv) {
     QImage window(765, 450, QImage::Format_RGB32);
     const auto paint = [&] {
         QPainter painter(&window);
-        painter.drawImage(0, 0, configuration.diagrams().surface().image(), 0, 0, window.width(),
-                          window.height());
+        configuration.diagrams().surface().paint(painter, window.rect());
     };
     const auto clickTree = [&](int index) {
         configuration.run([&] { configuration.navigator().TreeView1Click(index); });
@@ -174,8 +173,9 @@ int main(int argc, char** argv) {
     double worst = 0;
     for (const Step& step : steps) {
         const Time time = median(step.run, step.before);
-        std::printf("  %-22s median %7.2f ms (wall %7.2f) = %.2f of the %.0f ms budget\n", step.name,
-                    time.processorMs, time.wallMs, time.processorMs / BudgetMs, BudgetMs);
+        std::printf("  %-22s median %7.2f ms (wall %7.2f) = %.2f of the %.0f ms budget\n",
+                    step.name, time.processorMs, time.wallMs, time.processorMs / BudgetMs,
+                    BudgetMs);
         worst = std::max(worst, time.processorMs);
     }
     std::printf("  slowest step %.2f ms = %.2f of the budget\n", worst, worst / BudgetMs);

@@ -6,7 +6,9 @@
 #include "store/konfigcolumns.h"
 #include "tests/app/appfixture.h"
 
+#include <QCursor>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -155,4 +157,28 @@ TEST(StartSequence, OneRowKonfigtreeRecordsTheFirstRow) {
     EXPECT_EQ(history.fieldAsInteger(History::IdRec),
               form.configuration().ADOTable1().fieldAsInteger(konfig::Id));
     EXPECT_EQ(history.fieldAsInteger(History::Num), 1);
+}
+
+// The wait cursor is up from the window's construction until its first show has loaded the tree
+// and drawn the first diagram, also when the start fails, and while another file is opened.
+TEST(StartSequence, BusyCursorWhileLoading) {
+    const auto busy = [] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        return cursor && cursor->shape() == Qt::WaitCursor;
+    };
+    for (const bool good : {true, false}) {
+        WorkingDirectory dir;
+        if (good)
+            dir.writeBaza(smallConfiguration());
+        ErrorRecorder errors;
+        {
+            TForm1 form(errors);
+            EXPECT_TRUE(busy()) << good;
+            form.show();
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << good;
+            form.openConfiguration(QDir::current().filePath(QStringLiteral("Нет.mdb")));
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << good;
+        }
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << good;
+    }
 }
