@@ -49,4 +49,11 @@ std::vector<builder::Node> numbered(const QString& prefix, int count) {
     return nodes;
 }
 
+std::vector<builder::Procedure> procedures(int count) {
+    std::vector<builder::Procedure> list;
+    for (int i = 1; i <= count; ++i)
+        list.push_back({QStringLiteral("Проц%1").arg(i), QStringLiteral("Процедура")});
+    return list;
+}
+
 } // namespace kelvane::test

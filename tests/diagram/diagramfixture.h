@@ -53,5 +53,9 @@ private:
 builder::Node node(const QString& name, std::vector<builder::Node> children = {});
 // Children named prefix + number, 1..count.
 std::vector<builder::Node> numbered(const QString& prefix, int count);
+// Procedures named Проц1..Проц<count>.
+std::vector<builder::Procedure> procedures(int count);
+
+inline const QString Rekvizity = QStringLiteral("Реквизиты");
 
 } // namespace kelvane::test

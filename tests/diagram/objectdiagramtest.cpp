@@ -24,14 +24,6 @@ builder::Node typed(builder::Node n, const QString& type) {
     return n;
 }
 
-std::vector<builder::Procedure> procedures(int count) {
-    std::vector<builder::Procedure> list;
-    for (int i = 1; i <= count; ++i)
-        list.push_back({QStringLiteral("Проц%1").arg(i), QStringLiteral("Процедура")});
-    return list;
-}
-
-const QString Rekvizity = QStringLiteral("Реквизиты");
 const QString Formy = QStringLiteral("Формы");
 const QString Tabl = QStringLiteral("Табличные части");
 

@@ -12,15 +12,6 @@ namespace {
 
 using namespace test;
 
-const QString Rekvizity = QStringLiteral("Реквизиты");
-
-std::vector<builder::Procedure> procedures(int count) {
-    std::vector<builder::Procedure> list;
-    for (int i = 1; i <= count; ++i)
-        list.push_back({QStringLiteral("Проц%1").arg(i), QStringLiteral("Процедура")});
-    return list;
-}
-
 // A class of 400 objects, an object whose module has 150 procedures and one whose "Реквизиты"
 // holds 300 attributes: the diagrams that once lost boxes beyond the 3000-pixel surface or under
 // each other.
