@@ -18,6 +18,10 @@ DiagramContext::DiagramContext(const Database& database, KonfigTable& adoTable1,
     , ADOQuery5(QStringLiteral("ADOQuery5"), database,
                 QStringLiteral("SELECT * FROM konfigtree WHERE konfigtree.num=:id1 order by "
                                "name;"))
-    , tbProsedur(QStringLiteral("tbProsedur"), database) {}
+    , tbProsedur(QStringLiteral("tbProsedur"), database)
+    , grandchildNames(QStringLiteral("grandchildNames"), database,
+                      QStringLiteral("SELECT grandchild.name FROM konfigtree AS child JOIN "
+                                     "konfigtree AS grandchild ON grandchild.id_parent=child.num "
+                                     "WHERE child.id_parent=:id1;")) {}
 
 } // namespace kelvane

@@ -28,6 +28,7 @@ struct DiagramContext {
     Query ADOQuery3;
     Query ADOQuery5;
     Query tbProsedur;
+    Query grandchildNames; // the names of the rows under each child of the row whose num is :id1
 };
 
 } // namespace kelvane

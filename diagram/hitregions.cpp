@@ -2,6 +2,7 @@
 
 #include "diagram/diagramstate.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kelvane {
@@ -22,11 +23,13 @@ HitRegions::HitRegions()
 
 void HitRegions::ClearHitRegions() {
     table_.clear();
+    bounds_ = QRect();
 }
 
 void HitRegions::AddHitRegionAt(std::int32_t id, const QString& name, int x1, int y1, int x2,
                                 int y2, const QString& p) {
     table_.insert({name, x1, y1, x2, y2, p}, id);
+    include(x1, y1, x2, y2);
 }
 
 void HitRegions::AddHitRegion(DiagramState& state, std::int32_t id, const QString& name,
@@ -34,6 +37,12 @@ void HitRegions::AddHitRegion(DiagramState& state, std::int32_t id, const QStrin
     table_.insert({name, state.CurX, state.CurY, state.CurX + width, state.CurY + state.BoxHeight,
                    QString(), std::exchange(state.FullCaption, QString())},
                   id);
+    include(state.CurX, state.CurY, state.CurX + width, state.CurY + state.BoxHeight);
+}
+
+void HitRegions::include(int x1, int y1, int x2, int y2) {
+    bounds_ |= QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                     QPoint(std::max(x1, x2), std::max(y1, y2)));
 }
 
 std::optional<HitRegions::Found> HitRegions::FindHitRegion(int x, int y) const {
@@ -46,15 +55,6 @@ std::optional<HitRegions::Found> HitRegions::FindHitRegion(int x, int y) const {
                           table_.value(row, Full).toString()};
     }
     return found;
-}
-
-QRect HitRegions::bounds() const {
-    QRect all;
-    for (int row = 0; row < table_.recordCount(); ++row) {
-        const auto at = [&](Column column) { return table_.value(row, column).toInt(); };
-        all |= QRect(QPoint(at(X1), at(Y1)), QPoint(at(X2), at(Y2)));
-    }
-    return all;
 }
 
 QString HitRegions::markerOf(std::int32_t id) const {

@@ -39,7 +39,7 @@ public:
     // The last containing row in table order (the greatest id); nothing when no row contains it.
     std::optional<Found> FindHitRegion(int x, int y) const;
     // The smallest rectangle holding every region (edges inclusive); empty without regions.
-    QRect bounds() const;
+    QRect bounds() const { return bounds_; }
     // P of the first row in table order with that id; empty when there is none.
     QString markerOf(std::int32_t id) const;
     // The konfigtree id a left click at (x, y) locates: that of the found region, unless the
@@ -47,7 +47,10 @@ public:
     std::optional<std::int32_t> recordAt(int x, int y) const;
 
 private:
+    void include(int x1, int y1, int x2, int y2);
+
     MemTable table_;
+    QRect bounds_;
 };
 
 } // namespace kelvane

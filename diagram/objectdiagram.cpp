@@ -8,7 +8,6 @@
 #include "diagram/hitregions.h"
 #include "diagram/primitives.h"
 #include "diagram/surface.h"
-#include "store/konfigcolumns.h"
 #include "store/konfigtable.h"
 
 #include <algorithm>
@@ -43,9 +42,9 @@ void ObjectDiagram::DiagramObject1() {
     const QString childrenText =
         QStringLiteral("SELECT * FROM konfigtree WHERE (konfigtree.id_parent=") +
         QString::number(current_.num) + QStringLiteral(") Order by num;");
+    // The children as measured are the children drawn: their result is walked again.
     measureListWidth(childrenText);
     Query& children = context_.ADOQuery2;
-    children.reopen(childrenText);
     s.ChildCount = children.recordCount();
     context_.draw.BeginDiagram();
     context_.regions.ClearHitRegions();
@@ -62,17 +61,14 @@ void ObjectDiagram::DiagramObject1() {
     }
 }
 
-// Every grandchild counts, whether or not its list is drawn later.
+// Every grandchild counts, whether or not its list is drawn later: the names of the rows under
+// every child, read at once rather than by one list query per child.
 void ObjectDiagram::measureListWidth(const QString& childrenText) {
-    Query& children = context_.ADOQuery2;
-    Query& list = context_.ADOQuery3;
-    children.reopen(childrenText);
-    for (children.first(); !children.eof(); children.next()) {
-        list.reopenWithParam(children.fieldAsInteger(konfig::Num));
-        for (list.first(); !list.eof(); list.next())
-            ListWidth = std::max(ListWidth,
-                                 context_.surface.textWidth(list.fieldAsText(konfig::Name)) + 30);
-    }
+    context_.ADOQuery2.reopen(childrenText);
+    Query& names = context_.grandchildNames;
+    names.reopenWithParam(current_.num);
+    for (names.first(); !names.eof(); names.next())
+        ListWidth = std::max(ListWidth, context_.surface.textWidth(names.fieldAsText(0)) + 30);
 }
 
 void ObjectDiagram::drawHeaders() {

@@ -356,8 +356,14 @@ void Surface::putPicture(QImage& slot, const QImage& picture) {
     painter.drawImage(0, 0, picture);
 }
 
+// A slot of the usual size filled with the background shares one picture of it.
 void Surface::fillSlot(QImage& slot, std::uint32_t bgr) {
-    slot.fill(pixelOf(bgr));
+    static const QImage background = makeSlot();
+    if (bgr == bgr::Background && slot.size() == background.size() &&
+        slot.format() == background.format())
+        slot = background;
+    else
+        slot.fill(pixelOf(bgr));
 }
 
 QSize Surface::size() const {

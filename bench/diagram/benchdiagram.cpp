@@ -157,12 +157,12 @@ QPoint boxNamed(const HitRegions& regions, const QString& name) {
 }
 
 // A click on the box of Документы in the root diagram, the class's drawing and the painting of
-// the window's part of it (1920 x 1080 at `scale` device pixels per surface pixel).
+// a window of 1920 x 1080 device pixels over it at `scale` device pixels per surface pixel.
 void clickToPicture(benchmark::State& state, qreal scale) {
     World& w = world();
     Diagrams& diagrams = *w.diagrams;
-    const QSize window(1920, 1080);
-    QImage screen(window * scale, QImage::Format_RGB32);
+    QImage screen(1920, 1080, QImage::Format_RGB32);
+    const QSize window = screen.size() / scale;
     for (auto _ : state) {
         state.PauseTiming();
         w.adoTable1.locateInteger(QStringLiteral("num"), 0);
@@ -184,22 +184,44 @@ void BM_ClickToPictureOf5000AtRatio2(benchmark::State& state) {
     clickToPicture(state, 2);
 }
 
-BENCHMARK(BM_FillOldSurface)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RootWith35Classes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClassWith240Objects)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LargeObject)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AttributesNodeOf300)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClickToPictureOf5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClickToPictureOf5000AtRatio2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillOldSurface)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RootWith35Classes)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ClassWith240Objects)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_LargeObject)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_AttributesNodeOf300)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ClickToPictureOf5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ClickToPictureOf5000AtRatio2)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
-// Shows the results as usual and keeps each one's real time per iteration in milliseconds.
+// Shows the results as usual and keeps each one's median real time per iteration over the
+// repetitions, in milliseconds (the machine may be shared: the median steadies the ratios).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                milliseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                milliseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
     }
     std::map<std::string, double> milliseconds;
 };
