@@ -9,7 +9,9 @@
 #include "diagram/surface.h"
 #include "diagram/surfaceclicks.h"
 #include "store/database.h"
+#include "store/konfigcolumns.h"
 #include "store/konfigtable.h"
+#include "store/query.h"
 #include "tools/builder/configuration.h"
 
 #include <QGuiApplication>
@@ -177,6 +179,18 @@ void clickToPicture(benchmark::State& state, qreal scale) {
     }
 }
 
+// The part of the click that is the class's child query: its 5,000 rows fetched whole.
+void BM_ChildQueryOf5000(benchmark::State& state) {
+    World& w = world();
+    w.adoTable1.locate(QStringLiteral("name"), QStringLiteral("Документы"), {true, false});
+    const QString text = QStringLiteral("SELECT * FROM konfigtree WHERE (konfigtree.id_parent=%1) "
+                                        "Order by num;")
+                             .arg(w.adoTable1.fieldAsInteger(konfig::Num));
+    Query children(QStringLiteral("children"), w.database);
+    for (auto _ : state)
+        children.reopen(text);
+}
+
 void BM_ClickToPictureOf5000(benchmark::State& state) {
     clickToPicture(state, 1);
 }
@@ -201,6 +215,10 @@ BENCHMARK(BM_LargeObject)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_AttributesNodeOf300)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChildQueryOf5000)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
