@@ -4,7 +4,8 @@
 //   class       a tree click on "Справочники" (5,000 child boxes)
 //   object      a tree click on an object of it
 //   toolbar     the toolbar button "Справочники"
-//   history     the history's "previous entry" button
+//   history     the history's "previous entry" button, then "show the selected entry"
+//   back        a step back through the records shown
 // Each step is repeated and its median taken, in the thread's processor time (which on a machine
 // shared with other work says more than the wall time, printed beside it), and compared with the
 // 20 ms under which a step looks instant.
@@ -160,9 +161,21 @@ int main(int argc, char** argv) {
              paint();
          },
          [&] { clickTree(object); }},
-        {"history step back",
+        {"history entry shown",
          [&] {
-             configuration.run([&] { configuration.history().ButNav3Click(); });
+             configuration.run([&] {
+                 configuration.history().ButNav3Click();
+                 configuration.history().ButNav5Click();
+             });
+             paint();
+         },
+         [&] {
+             clickTree(bigClass);
+             clickTree(object);
+         }},
+        {"back (Alt+Left)",
+         [&] {
+             configuration.run([&] { configuration.history().backForward().back(); });
              paint();
          },
          [&] {
