@@ -13,7 +13,7 @@ class RowHeightDelegate;
 // `nodeClicked` (also on the node already selected); other keyboard moves and selecting by
 // program report nothing. Typing goes to the next shown node whose name starts with the typed
 // text (case-insensitive, ё read as е). A node whose text the panel cuts shows it whole as a
-// tooltip. Nodes cannot be edited.
+// tooltip. '*' expands the current node's whole branch. Nodes cannot be edited.
 class StoredTreeView : public QTreeView {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace kelvane;
@@ -92,4 +93,31 @@ TEST(StoredTreeView, SelectingOutsideTheTreeIsInvalidIndex) {
         }
         EXPECT_EQ(view.selectedAbsoluteIndex(), 4);
     }
+}
+
+// '*' expands the current node's whole branch and nothing beside it, whether the tree has one
+// root (expanded in one pass) or several.
+TEST(StoredTreeView, AsteriskExpandsTheCurrentBranchOnly) {
+    const auto expanded = [](const StoredTreeView& view, int absolute) {
+        return view.isExpanded(view.nodes().indexOfAbsolute(absolute));
+    };
+    StoredTreeView view;
+    view.nodes().setNodes(nodesWithParents(sampleParents));
+    view.setCurrentIndex(view.nodes().indexOfAbsolute(1));
+    QTest::keyClick(&view, Qt::Key_Asterisk);
+    EXPECT_TRUE(expanded(view, 1));
+    EXPECT_TRUE(expanded(view, 2));
+    EXPECT_FALSE(expanded(view, 5));
+    view.setCurrentIndex(view.nodes().indexOfAbsolute(0));
+    QTest::keyClick(&view, Qt::Key_Asterisk);
+    EXPECT_TRUE(expanded(view, 0));
+    EXPECT_FALSE(expanded(view, 5));
+
+    // 0 > (1 > 2), 3: the only root expands everything.
+    StoredTreeView single;
+    single.nodes().setNodes(nodesWithParents({-1, 0, 1, 0}));
+    single.setCurrentIndex(single.nodes().indexOfAbsolute(0));
+    QTest::keyClick(&single, Qt::Key_Asterisk);
+    EXPECT_TRUE(expanded(single, 0));
+    EXPECT_TRUE(expanded(single, 1));
 }
