@@ -43,7 +43,11 @@ void Database::open(const QString& file) {
     const QString& path = path_;
     const FileFormat format = detectFileFormat(path);
     sqlite3* engine = nullptr;
-    if (sqlite3_open(":memory:", &engine) != SQLITE_OK) {
+    // The connection is used on the thread that opened it only, so it takes no lock per call
+    // (a fetch makes a few calls for each field).
+    if (sqlite3_open_v2(":memory:", &engine,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
         sqlite3_close(engine);
         throw Error(QStringLiteral("Не удалось создать рабочую базу данных в памяти"));
     }
@@ -156,8 +160,7 @@ ResultSet Database::query(const QString& sql, std::optional<std::int64_t> id1) c
             if (column.kind == ResultSet::Kind::Integer) {
                 column.integers.push_back(sqlite3_column_int64(stmt, i));
             } else {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-                column.texts.push_back(QString::fromUtf8(text, sqlite3_column_bytes(stmt, i)));
+                column.appendText(RowView(stmt).utf8(i));
             }
         }
         ++rows;

@@ -4,6 +4,18 @@
 
 namespace kelvane {
 
+void ResultSet::Column::appendText(std::string_view text) {
+    if (!text.empty())
+        utf8.append(text);
+    textEnds.push_back(utf8.size());
+}
+
+std::string_view ResultSet::Column::textAt(std::size_t row) const {
+    const std::size_t end = textEnds.at(row);
+    const std::size_t start = row == 0 ? 0 : textEnds[row - 1];
+    return std::string_view(utf8).substr(start, end - start);
+}
+
 ResultSet::ResultSet(std::vector<Column> columns, int rowCount)
     : columns_(std::move(columns))
     , rowCount_(rowCount) {}
@@ -26,7 +38,7 @@ std::int64_t ResultSet::integer(int row, int position) const {
     const auto r = static_cast<std::size_t>(row);
     if (c.kind == Kind::Integer)
         return c.integers.at(r);
-    const QString& value = c.texts.at(r);
+    const QString value = text(row, position);
     if (value.isEmpty())
         return 0;
     bool ok = false;
@@ -41,7 +53,9 @@ QString ResultSet::text(int row, int position) const {
     const auto r = static_cast<std::size_t>(row);
     if (c.kind == Kind::Integer)
         return QString::number(c.integers.at(r));
-    return c.texts.at(r);
+    const std::string_view text = c.textAt(r);
+    return text.empty() ? QString()
+                        : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace kelvane

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelvane {
@@ -10,6 +12,8 @@ namespace kelvane {
 // A fully fetched, immutable result of one query, stored by column. A column is either integer
 // or text; a NULL is stored as 0 or as the empty text, which is how every reader sees it.
 // Columns whose content is skipped at load time are text columns that are empty in every row.
+// Texts are kept as the engine hands them over, UTF-8, and become QString only when a field is
+// read: the routines read two of a row's texts, and most rows fetched are never read at all.
 class ResultSet {
 public:
     enum class Kind { Integer, Text };
@@ -18,7 +22,14 @@ public:
         QString name;
         Kind kind = Kind::Text;
         std::vector<std::int64_t> integers; // used when kind == Integer
-        std::vector<QString> texts;         // used when kind == Text
+        // Used when kind == Text: the rows' UTF-8 texts one after another in one buffer; row r
+        // ends at textEnds[r] and starts where row r - 1 ends.
+        std::string utf8;
+        std::vector<std::size_t> textEnds;
+
+        void appendText(std::string_view text);
+        // The UTF-8 text of row `row`; throws std::out_of_range past the last row.
+        std::string_view textAt(std::size_t row) const;
     };
 
     ResultSet() = default;

@@ -12,14 +12,15 @@ using kelvane::ResultSet;
 namespace {
 
 ResultSet::Column integers(const char* name, std::vector<std::int64_t> values) {
-    ResultSet::Column column{QString::fromUtf8(name), ResultSet::Kind::Integer, {}, {}};
+    ResultSet::Column column{QString::fromUtf8(name), ResultSet::Kind::Integer, {}, {}, {}};
     column.integers = std::move(values);
     return column;
 }
 
-ResultSet::Column texts(const char* name, std::vector<QString> values) {
-    ResultSet::Column column{QString::fromUtf8(name), ResultSet::Kind::Text, {}, {}};
-    column.texts = std::move(values);
+ResultSet::Column texts(const char* name, const std::vector<QString>& values) {
+    ResultSet::Column column{QString::fromUtf8(name), ResultSet::Kind::Text, {}, {}, {}};
+    for (const QString& value : values)
+        column.appendText(value.toStdString());
     return column;
 }
 

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace kelvane {
 namespace {
@@ -134,6 +135,36 @@ TEST_F(DatabaseTest, SelectAllGivesEveryColumnWithNullsAsZeroOrEmpty) {
     EXPECT_EQ(full.text(0, konfig::Type), "Спр");
     EXPECT_EQ(full.integer(0, konfig::Col1), 12);
     EXPECT_EQ(full.integer(0, konfig::ImageIndexType), 3);
+}
+
+// Texts are kept as fetched and converted when read: each row reads its own text, whatever the
+// lengths and scripts of its neighbours, and a text read as an integer is parsed then.
+TEST_F(DatabaseTest, TextFieldsOfEveryRowReadAsTextAndAsInteger) {
+    const ResultSet result = database.query(
+        "SELECT name, ' ' || num || ' ', '', NULL, 'x' || num FROM konfigtree WHERE id_parent=2 "
+        "Order by num;");
+    ASSERT_EQ(result.rowCount(), 9);
+    EXPECT_EQ(column(result, 0), QStringList({"банки", "Номенклатура", "Валюты", "Clients", "Ёлки",
+                                              "Елка", "жильё", "", "1С"}));
+    for (int row = 0; row < result.rowCount(); ++row) {
+        SCOPED_TRACE(row);
+        for (int position = 1; position < 5; ++position)
+            EXPECT_EQ(result.column(position).kind, ResultSet::Kind::Text);
+        EXPECT_EQ(result.integer(row, 1), row + 4) << "blanks around the digits";
+        for (int empty : {2, 3}) {
+            EXPECT_EQ(result.text(row, empty), "");
+            EXPECT_EQ(result.integer(row, empty), 0);
+        }
+        EXPECT_EQ(result.text(row, 4), QStringLiteral("x%1").arg(row + 4));
+        EXPECT_THROW(result.integer(row, 4), Error);
+    }
+    try {
+        result.integer(8, 0);
+        FAIL() << "1С read as an integer";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.message(), "'1С' is not a valid integer value");
+    }
+    EXPECT_THROW(result.text(9, 0), std::out_of_range);
 }
 
 TEST_F(DatabaseTest, StructuraTextAndQueryObjects) {

@@ -17,11 +17,11 @@ class StructuraCursor : public Cursor {
 public:
     explicit StructuraCursor(const QStringList& texts)
         : Cursor(QStringLiteral("tbstructura")) {
-        ResultSet::Column id{QStringLiteral("id"), ResultSet::Kind::Integer, {}, {}};
-        ResultSet::Column text{QStringLiteral("data"), ResultSet::Kind::Text, {}, {}};
+        ResultSet::Column id{QStringLiteral("id"), ResultSet::Kind::Integer, {}, {}, {}};
+        ResultSet::Column text{QStringLiteral("data"), ResultSet::Kind::Text, {}, {}, {}};
         for (const QString& t : texts) {
             id.integers.push_back(static_cast<std::int64_t>(id.integers.size()) + 1);
-            text.texts.push_back(t);
+            text.appendText(t.toStdString());
         }
         attach(ResultSet({id, text}, static_cast<int>(texts.size())));
     }
