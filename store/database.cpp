@@ -43,8 +43,8 @@ void Database::open(const QString& file) {
     const QString& path = path_;
     const FileFormat format = detectFileFormat(path);
     sqlite3* engine = nullptr;
-    // The connection is used on the thread that opened it only, so it takes no lock per call
-    // (a fetch makes a few calls for each field).
+    // The connection is never used by two threads at once, so it takes no lock per call (a fetch
+    // makes a call or two for each field).
     if (sqlite3_open_v2(":memory:", &engine,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {

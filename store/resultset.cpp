@@ -8,12 +8,15 @@ void ResultSet::Column::appendText(std::string_view text) {
     if (!text.empty())
         utf8.append(text);
     textEnds.push_back(utf8.size());
+    textNull.push_back(text.data() == nullptr);
 }
 
 std::string_view ResultSet::Column::textAt(std::size_t row) const {
     const std::size_t end = textEnds.at(row);
+    if (textNull[row])
+        return {};
     const std::size_t start = row == 0 ? 0 : textEnds[row - 1];
-    return std::string_view(utf8).substr(start, end - start);
+    return std::string_view(utf8.data() + start, end - start);
 }
 
 ResultSet::ResultSet(std::vector<Column> columns, int rowCount)
@@ -54,8 +57,7 @@ QString ResultSet::text(int row, int position) const {
     if (c.kind == Kind::Integer)
         return QString::number(c.integers.at(r));
     const std::string_view text = c.textAt(r);
-    return text.empty() ? QString()
-                        : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace kelvane

@@ -23,12 +23,16 @@ public:
         Kind kind = Kind::Text;
         std::vector<std::int64_t> integers; // used when kind == Integer
         // Used when kind == Text: the rows' UTF-8 texts one after another in one buffer; row r
-        // ends at textEnds[r] and starts where row r - 1 ends.
+        // ends at textEnds[r] and starts where row r - 1 ends. textNull[r] tells a NULL, which
+        // reads as the null QString, from an empty text.
         std::string utf8;
         std::vector<std::size_t> textEnds;
+        std::vector<bool> textNull;
 
+        // Appends a row's text; a view without data (std::string_view()) is a NULL.
         void appendText(std::string_view text);
-        // The UTF-8 text of row `row`; throws std::out_of_range past the last row.
+        // The UTF-8 text of row `row`, without data for a NULL; throws std::out_of_range past the
+        // last row.
         std::string_view textAt(std::size_t row) const;
     };
 

@@ -12,15 +12,20 @@ using kelvane::ResultSet;
 namespace {
 
 ResultSet::Column integers(const char* name, std::vector<std::int64_t> values) {
-    ResultSet::Column column{QString::fromUtf8(name), ResultSet::Kind::Integer, {}, {}, {}};
+    ResultSet::Column column;
+    column.name = QString::fromUtf8(name);
+    column.kind = ResultSet::Kind::Integer;
     column.integers = std::move(values);
     return column;
 }
 
 ResultSet::Column texts(const char* name, const std::vector<QString>& values) {
-    ResultSet::Column column{QString::fromUtf8(name), ResultSet::Kind::Text, {}, {}, {}};
-    for (const QString& value : values)
-        column.appendText(value.toStdString());
+    ResultSet::Column column;
+    column.name = QString::fromUtf8(name);
+    for (const QString& value : values) {
+        const std::string utf8 = value.toStdString();
+        column.appendText(value.isNull() ? std::string_view() : std::string_view(utf8));
+    }
     return column;
 }
 

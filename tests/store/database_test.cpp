@@ -155,6 +155,8 @@ TEST_F(DatabaseTest, TextFieldsOfEveryRowReadAsTextAndAsInteger) {
             EXPECT_EQ(result.text(row, empty), "");
             EXPECT_EQ(result.integer(row, empty), 0);
         }
+        EXPECT_FALSE(result.text(row, 2).isNull()) << "an empty text";
+        EXPECT_TRUE(result.text(row, 3).isNull()) << "a NULL";
         EXPECT_EQ(result.text(row, 4), QStringLiteral("x%1").arg(row + 4));
         EXPECT_THROW(result.integer(row, 4), Error);
     }

@@ -17,8 +17,11 @@ class StructuraCursor : public Cursor {
 public:
     explicit StructuraCursor(const QStringList& texts)
         : Cursor(QStringLiteral("tbstructura")) {
-        ResultSet::Column id{QStringLiteral("id"), ResultSet::Kind::Integer, {}, {}, {}};
-        ResultSet::Column text{QStringLiteral("data"), ResultSet::Kind::Text, {}, {}, {}};
+        ResultSet::Column id;
+        id.name = QStringLiteral("id");
+        id.kind = ResultSet::Kind::Integer;
+        ResultSet::Column text;
+        text.name = QStringLiteral("data");
         for (const QString& t : texts) {
             id.integers.push_back(static_cast<std::int64_t>(id.integers.size()) + 1);
             text.appendText(t.toStdString());
