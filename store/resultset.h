@@ -13,7 +13,7 @@ namespace kelvane {
 // or text; a NULL is stored as 0 or as the empty text, which is how every reader sees it.
 // Columns whose content is skipped at load time are text columns that are empty in every row.
 // Texts are kept as the engine hands them over, UTF-8, and become QString only when a field is
-// read: the routines read two of a row's texts, and most rows fetched are never read at all.
+// read: the routines read two of the twelve texts of a konfigtree row.
 class ResultSet {
 public:
     enum class Kind { Integer, Text };
