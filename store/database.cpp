@@ -17,11 +17,13 @@ namespace kelvane {
 
 namespace {
 
-// Notes every table that a statement being prepared reads, lowercase; allows everything.
-int noteReadTable(void* tables, int action, const char* table, const char*, const char*,
+// Notes every table that a statement being prepared reads, lowercase, in the list the user data
+// points to when there is one; allows everything.
+int noteReadTable(void* tablesBeingRead, int action, const char* table, const char*, const char*,
                   const char*) {
-    if (action == SQLITE_READ && table) {
-        auto& names = *static_cast<std::vector<QString>*>(tables);
+    auto* const tables = *static_cast<std::vector<QString>**>(tablesBeingRead);
+    if (action == SQLITE_READ && table && tables) {
+        auto& names = *tables;
         const QString name = QString::fromUtf8(table).toLower();
         if (std::find(names.begin(), names.end(), name) == names.end())
             names.push_back(name);
@@ -65,6 +67,8 @@ void Database::open(const QString& file) {
         sqlite3_close(engine);
         throw;
     }
+    // Installed once: setting an authorizer expires every prepared statement.
+    sqlite3_set_authorizer(engine, noteReadTable, &tablesBeingRead_);
     engine_ = engine;
     image_ = std::move(image);
 }
@@ -96,13 +100,15 @@ const Database::PreparedQuery& Database::prepared(const QString& sql) const {
     auto found = statements_.find(sql);
     if (found != statements_.end())
         return found->second;
+    if (statements_.size() >= MaxPreparedQueries)
+        std::erase_if(statements_, [](const auto& entry) { return entry.second.running == 0; });
     // The engine itself tells which tables the text reads, while it compiles it.
     PreparedQuery query;
-    sqlite3_set_authorizer(engine_, noteReadTable, &query.tables);
-    struct AuthorizerOff {
-        sqlite3* engine;
-        ~AuthorizerOff() { sqlite3_set_authorizer(engine, nullptr, nullptr); }
-    } authorizerOff{engine_};
+    tablesBeingRead_ = &query.tables;
+    struct NotingOff {
+        std::vector<QString>*& tables;
+        ~NotingOff() { tables = nullptr; }
+    } notingOff{tablesBeingRead_};
     query.statement = std::make_unique<SqlStatement>(engine_, sql);
     sqlite3_stmt* stmt = query.statement->get();
     const int count = sqlite3_column_count(stmt);
@@ -123,13 +129,16 @@ void Database::run(const PreparedQuery& query, std::optional<std::int64_t> id1,
     SqlStatement& statement = *query.statement;
     sqlite3_stmt* stmt = statement.get();
     // Leaves the statement ready for its next run, also when stepping throws.
+    ++query.running;
     struct Rewind {
         sqlite3_stmt* stmt;
+        int& running;
         ~Rewind() {
             sqlite3_reset(stmt);
             sqlite3_clear_bindings(stmt);
+            --running;
         }
-    } rewind{stmt};
+    } rewind{stmt, query.running};
     if (id1) {
         const int parameter = sqlite3_bind_parameter_index(stmt, ":id1");
         if (parameter > 0)

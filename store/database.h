@@ -89,7 +89,11 @@ private:
         std::unique_ptr<SqlStatement> statement;
         std::vector<ResultSet::Column> columns; // without rows
         std::vector<QString> tables;            // the tables it reads, as the engine names them
+        mutable int running = 0;                // runs under way (a scan's callback may query)
     };
+    // Texts that name an id differ for every record, so the cache is emptied of the statements
+    // not running whenever it holds this many: memory stays flat over any number of records.
+    static constexpr std::size_t MaxPreparedQueries = 256;
     const PreparedQuery& prepared(const QString& sql) const;
     // The prepared statement of a query text, after refusing a text that reads a table that did
     // not load, or any text when the connection is closed.
@@ -99,6 +103,8 @@ private:
     static void run(const PreparedQuery& query, std::optional<std::int64_t> id1,
                     const std::function<bool(sqlite3_stmt*)>& row);
     mutable std::unordered_map<QString, PreparedQuery> statements_;
+    // Where the engine's authorizer notes the tables read while a text is prepared; null otherwise.
+    mutable std::vector<QString>* tablesBeingRead_ = nullptr;
 };
 
 } // namespace kelvane

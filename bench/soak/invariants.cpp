@@ -8,6 +8,8 @@
 #include "navigation/openedconfiguration.h"
 #include "store/konfigcolumns.h"
 
+#include <algorithm>
+
 namespace kelvane::soak {
 
 namespace {
@@ -41,6 +43,7 @@ void Invariants::checkRegions(Diagrams& diagrams, QStringList& problems) {
     const MemTable& regions = diagrams.hitRegions().MemKordinat();
     const Surface& surface = diagrams.surface();
     const QSize size = surface.size();
+    std::vector<OutlinePoint> outlinePoints;
     if (size.width() < Surface::MinimumSize || size.height() < Surface::MinimumSize)
         problems << QStringLiteral("the surface is smaller than %1 pixels square")
                         .arg(Surface::MinimumSize);
@@ -67,12 +70,38 @@ void Invariants::checkRegions(Diagrams& diagrams, QStringList& problems) {
         }
         // A box is drawn 2 pixels up and left of its region over its shadow: the middle of the
         // front box's top edge is outline, clear of the round corners.
-        const QRect top(static_cast<int>((x1 + x2) / 2), static_cast<int>(y1 - 2), 1, 1);
-        if (y1 < 2 || surface.image(top).pixel(0, 0) != Outline)
-            problems << QStringLiteral("region %1 at (%2, %3) has no box outline drawn")
+        if (y1 < 2)
+            problems << QStringLiteral("region %1 at (%2, %3) has no room for its box outline")
                             .arg(at(HitRegions::Id))
                             .arg(x1)
                             .arg(y1);
+        else
+            outlinePoints.push_back(
+                {QPoint(static_cast<int>((x1 + x2) / 2), static_cast<int>(y1 - 2)),
+                 at(HitRegions::Id)});
+    }
+    checkOutlines(surface, std::move(outlinePoints), problems);
+}
+
+// Each point must be outline. The surface is rendered in strips across its width, each strip once,
+// since a rendering costs every operation drawn (a point at a time would be regions x operations).
+void Invariants::checkOutlines(const Surface& surface, std::vector<OutlinePoint> points,
+                               QStringList& problems) {
+    constexpr int StripHeight = 256;
+    std::sort(points.begin(), points.end(),
+              [](const OutlinePoint& a, const OutlinePoint& b) { return a.at.y() < b.at.y(); });
+    QImage strip;
+    int stripTop = -1;
+    for (const OutlinePoint& point : points) {
+        if (stripTop < 0 || point.at.y() >= stripTop + StripHeight) {
+            stripTop = point.at.y();
+            strip = surface.image(QRect(0, stripTop, surface.size().width(), StripHeight));
+        }
+        if (strip.pixel(point.at.x(), point.at.y() - stripTop) != Outline)
+            problems << QStringLiteral("region %1 at (%2, %3) has no box outline drawn")
+                            .arg(point.id)
+                            .arg(point.at.x())
+                            .arg(point.at.y() + 2);
     }
 }
 

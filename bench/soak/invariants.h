@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <unordered_set>
+#include <vector>
 
 namespace kelvane {
 
 class Diagrams;
 class HeadlessView;
 class OpenedConfiguration;
+class Surface;
 
 namespace soak {
 
@@ -27,6 +30,12 @@ private:
     void checkSelection(OpenedConfiguration& configuration, const HeadlessView& view,
                         QStringList& problems);
     void checkRegions(Diagrams& diagrams, QStringList& problems);
+    struct OutlinePoint {
+        QPoint at;
+        qlonglong id;
+    };
+    void checkOutlines(const Surface& surface, std::vector<OutlinePoint> points,
+                       QStringList& problems);
     void checkHistory(OpenedConfiguration& configuration, QStringList& problems);
 };
 

@@ -364,5 +364,26 @@ TEST_F(DatabaseTest, LeavesTheFileUntouched) {
     EXPECT_EQ(snapshot(dir.path()), before);
 }
 
+// Texts that name an id differ per record: more of them than the statement cache keeps still give
+// their rows, also inside a scan, whose own statement the cache must not drop while it runs.
+TEST_F(DatabaseTest, ManyQueryTextsInsideARunningScan) {
+    const ResultSet ids = database.query("SELECT id FROM konfigtree ORDER BY id");
+    int visited = 0;
+    int text = 0;
+    database.scan("SELECT id FROM konfigtree ORDER BY id", std::nullopt, [&](const RowView& row) {
+        EXPECT_EQ(row.integer(0), ids.integer(visited, 0));
+        ++visited;
+        for (int i = 0; i < 150; ++i, ++text) {
+            const ResultSet result = database.query(
+                QStringLiteral("SELECT %1 AS v, count(*) FROM konfigtree").arg(text));
+            EXPECT_EQ(result.integer(0, 0), text);
+            EXPECT_EQ(result.integer(0, 1), ids.rowCount());
+        }
+        return true;
+    });
+    EXPECT_EQ(visited, ids.rowCount());
+    EXPECT_GT(text, 300);
+}
+
 } // namespace
 } // namespace kelvane
