@@ -3,6 +3,7 @@
 #include "store/configurationloader.h"
 #include "store/error.h"
 #include "store/jetdiagnostics.h"
+#include "store/memoryseal.h"
 #include "store/readerlimits.h"
 #include "store/readerlocation.h"
 #include "store/readerreport.h"
@@ -341,7 +342,7 @@ Problems importIsolated(const QString& path, sqlite3* engine, std::chrono::milli
         throw malformed;
     // The reader has ended; nothing can change the image any more once it is sealed.
     if (ftruncate(region.get(), static_cast<off_t>(report->imageSize)) != 0 ||
-        fcntl(region.get(), F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE) != 0)
+        !sealAgainstChange(region.get(), std::chrono::seconds(2)))
         throw malformed;
     image.map(region.get(), static_cast<std::size_t>(report->imageSize));
     if (!wellFormedImage(image.data(), image.size()))

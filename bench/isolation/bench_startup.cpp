@@ -192,12 +192,15 @@ int once(const QString& folder) {
         configuration.ADOTable1().locate(QStringLiteral("num"), QStringLiteral("0"), {true, true});
     });
     const long together = sampler.stopped();
-    rusage self{};
     rusage children{};
-    getrusage(RUSAGE_SELF, &self);
     getrusage(RUSAGE_CHILDREN, &children);
-    std::printf("%ld %ld %ld %ld\n", self.ru_maxrss, children.ru_maxrss, residentImageKiB(),
-                together);
+    // The process's own peak from its memory map: getrusage keeps a peak across exec, which
+    // would be the peak of the benchmark that started this process.
+    long program = 0;
+    for (const QByteArray& line : fileLines(QStringLiteral("/proc/self/status")))
+        if (line.startsWith("VmHWM:"))
+            program = line.mid(6).trimmed().split(' ').first().toLong();
+    std::printf("%ld %ld %ld %ld\n", program, children.ru_maxrss, residentImageKiB(), together);
     if (!sink.messages.isEmpty())
         std::printf("%s\n", sink.messages.first().toUtf8().constData());
     return 0;
@@ -262,7 +265,11 @@ int hostile() {
     QFile padded(QDir(emptyPages).filePath(QStringLiteral("Baza.mdb")));
     if (padded.size() != TwoGiB)
         padded.resize(TwoGiB);
-    const QString manyRows = folderFor(5'000'000);
+    // The tree text of so many rows would be over a memo's limit: the file carries a short one.
+    const QString manyRows =
+        hostileFolder(QStringLiteral("rows"), 5'000'000, [](kelvane::builder::Tables& tables) {
+            tables.structura.rows[0][1] = QStringLiteral("{}");
+        });
     std::printf("%-40s %10s %12s %11s %13s  %s\n", "file", "ms", "program MiB", "reader MiB",
                 "together MiB", "outcome");
     for (const auto& [name, folder] :

@@ -3,6 +3,7 @@
 // read-only, and nothing of it is left behind.
 #include "store/database.h"
 #include "store/error.h"
+#include "store/memoryseal.h"
 #include "store/readerlimits.h"
 #include "store/readerreport.h"
 #include "store/sqlstatement.h"
@@ -15,7 +16,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -148,3 +152,36 @@ TEST(ReaderHandOver, TablesAreReadOnlyAndKeepTheirOrderIndexesAndCollation) {
 }
 
 } // namespace
+
+// The hand-over's region is sealed once the reader has ended; a writable mapping that outlives
+// the reader for a moment (held by a process reading its figures in /proc) delays the seal
+// instead of failing it, and one that stays fails it.
+TEST(ReaderHandOver, SealWaitsForALingeringWritableMapping) {
+    const auto region = [] {
+        const int fd = memfd_create("seal-test", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(ftruncate(fd, 4096), 0);
+        return fd;
+    };
+    const int unmapped = region();
+    EXPECT_TRUE(sealAgainstChange(unmapped, 0ms));
+    close(unmapped);
+
+    const int lingering = region();
+    void* mapping = mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, lingering, 0);
+    ASSERT_NE(mapping, MAP_FAILED);
+    std::thread writer([mapping] {
+        std::this_thread::sleep_for(30ms);
+        munmap(mapping, 4096);
+    });
+    EXPECT_TRUE(sealAgainstChange(lingering, 2000ms));
+    writer.join();
+    close(lingering);
+
+    const int held = region();
+    void* kept = mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, held, 0);
+    ASSERT_NE(kept, MAP_FAILED);
+    EXPECT_FALSE(sealAgainstChange(held, 20ms));
+    munmap(kept, 4096);
+    close(held);
+}
