@@ -1,6 +1,8 @@
 #include "app/aboutbox.h"
 
 #include "app/designfont.h"
+#include "app/placedlabel.h"
+#include "app/placedlabel.h"
 #include "diagram/artwork.h"
 
 #include <QFrame>
@@ -12,14 +14,6 @@
 namespace kelvane {
 
 namespace {
-
-QLabel* placeLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
 
 const QString description = QStringLiteral(
     "Программа Kelvane предназначена для специалистов и разработчиков занимающихся изучением и "

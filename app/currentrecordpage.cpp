@@ -1,5 +1,7 @@
 #include "app/currentrecordpage.h"
 
+#include "app/placedlabel.h"
+#include "app/placedlabel.h"
 #include "diagram/artwork.h"
 
 #include <QLabel>
@@ -9,13 +11,6 @@
 namespace kelvane {
 
 namespace {
-
-void placeLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->move(x, y);
-    label->adjustSize();
-}
 
 QLineEdit* placeEdit(QWidget* parent, const char* name, int x, int y) {
     auto* edit = new QLineEdit(parent);
