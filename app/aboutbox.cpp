@@ -2,7 +2,6 @@
 
 #include "app/designfont.h"
 #include "app/placedlabel.h"
-#include "app/placedlabel.h"
 #include "diagram/artwork.h"
 
 #include <QFrame>

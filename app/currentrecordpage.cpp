@@ -1,7 +1,6 @@
 #include "app/currentrecordpage.h"
 
 #include "app/placedlabel.h"
-#include "app/placedlabel.h"
 #include "diagram/artwork.h"
 
 #include <QLabel>
