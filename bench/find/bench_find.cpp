@@ -5,6 +5,7 @@
 // the budget of 15 ms. Times are the thread's processor time, which on a machine shared with
 // other work says more than the wall time (printed beside it).
 #include "app/findpopup.h"
+#include "bench/support/processortime.h"
 #include "navigation/findindex.h"
 #include "store/database.h"
 #include "tools/builder/configuration.h"
@@ -22,6 +23,7 @@
 #include <vector>
 
 using namespace kelvane;
+using namespace kelvane::bench;
 
 namespace {
 
@@ -38,31 +40,6 @@ QString syntheticFile(int rows) {
                              builder::buildTables(builder::syntheticConfiguration(rows)).all(),
                              builder::Format::Sqlite);
     return file;
-}
-
-struct Time {
-    double processorMs = 0;
-    double wallMs = 0;
-};
-
-double threadProcessorMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-Time timeOf(const std::function<void()>& work) {
-    QElapsedTimer wall;
-    wall.start();
-    const double processor = threadProcessorMs();
-    work();
-    return {threadProcessorMs() - processor, static_cast<double>(wall.nsecsElapsed()) / 1e6};
-}
-
-Time median(std::vector<Time> times) {
-    std::sort(times.begin(), times.end(),
-              [](const Time& a, const Time& b) { return a.processorMs < b.processorMs; });
-    return times[times.size() / 2];
 }
 
 // Types each word one character at a time; prints the slowest and mean keystroke per word and

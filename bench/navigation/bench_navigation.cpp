@@ -10,6 +10,7 @@
 // shared with other work says more than the wall time, printed beside it), and compared with the
 // 20 ms under which a step looks instant.
 //   bench_navigation [ROWS]
+#include "bench/support/processortime.h"
 #include "diagram/diagrams.h"
 #include "diagram/surface.h"
 #include "navigation/errorsink.h"
@@ -36,6 +37,7 @@
 #include <vector>
 
 using namespace kelvane;
+using namespace kelvane::bench;
 
 namespace {
 
@@ -74,32 +76,14 @@ QString syntheticFile(int rows) {
     return file;
 }
 
-struct Time {
-    double processorMs = 0;
-    double wallMs = 0;
-};
-
-double threadProcessorMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-Time median(const std::function<void()>& step, const std::function<void()>& before) {
+Time medianOf(const std::function<void()>& step, const std::function<void()>& before) {
     std::vector<Time> times;
     for (int repeat = 0; repeat < Repeats; ++repeat) {
         if (before)
             before();
-        QElapsedTimer wall;
-        wall.start();
-        const double processor = threadProcessorMs();
-        step();
-        times.push_back(
-            {threadProcessorMs() - processor, static_cast<double>(wall.nsecsElapsed()) / 1e6});
+        times.push_back(timeOf(step));
     }
-    std::sort(times.begin(), times.end(),
-              [](const Time& a, const Time& b) { return a.processorMs < b.processorMs; });
-    return times[times.size() / 2];
+    return median(times);
 }
 
 int nodeNamed(const StoredNodes& nodes, const QString& name, int depth) {
@@ -185,7 +169,7 @@ int main(int argc, char** argv) {
     };
     double worst = 0;
     for (const Step& step : steps) {
-        const Time time = median(step.run, step.before);
+        const Time time = medianOf(step.run, step.before);
         std::printf("  %-22s median %7.2f ms (wall %7.2f) = %.2f of the %.0f ms budget\n",
                     step.name, time.processorMs, time.wallMs, time.processorMs / BudgetMs,
                     BudgetMs);

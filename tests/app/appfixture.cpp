@@ -37,17 +37,13 @@ void typeText(QWidget* widget, const QString& text) {
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-namespace {
-
-builder::Node node(const char* name, int picture, std::vector<builder::Node> children = {}) {
+builder::Node node(const char* name, int picture, std::vector<builder::Node> children) {
     builder::Node result;
     result.name = QString::fromUtf8(name);
     result.imageIndex = picture;
     result.children = std::move(children);
     return result;
 }
-
-} // namespace
 
 builder::Configuration smallConfiguration() {
     using namespace picture;

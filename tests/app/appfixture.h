@@ -41,6 +41,8 @@ void typeText(QWidget* widget, const QString& text);
 
 // Root "Конфигурация" (num 0) > "Общие" (1) > "Подсистемы" (2) > "Продажи" (3);
 // root > "Справочники" (4) > "Товары" (5), "Склады" (6).
+// A node of a configuration description with its picture.
+builder::Node node(const char* name, int picture, std::vector<builder::Node> children = {});
 builder::Configuration smallConfiguration();
 
 } // namespace kelvane::test

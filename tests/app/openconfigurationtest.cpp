@@ -33,14 +33,6 @@ using namespace kelvane::test;
 
 namespace {
 
-builder::Node node(const char* name, int picture, std::vector<builder::Node> children = {}) {
-    builder::Node result;
-    result.name = QString::fromUtf8(name);
-    result.imageIndex = picture;
-    result.children = std::move(children);
-    return result;
-}
-
 // Another configuration than smallConfiguration(), with other names and another shape.
 builder::Configuration tradeConfiguration() {
     using namespace picture;
