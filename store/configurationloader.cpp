@@ -204,17 +204,21 @@ void ConfigurationLoader::copy(const Target& target) {
                      });
 }
 
-std::map<QString, QStringList> ConfigurationLoader::indexedColumns() {
+// The children of a node are read by id_parent in num order, so that index carries num too and
+// the rows come out sorted.
+std::map<QString, ConfigurationLoader::Indexes> ConfigurationLoader::indexedColumns() {
     return {
         {QStringLiteral("konfigtree"),
-         {QStringLiteral("num"), QStringLiteral("id_parent"), QStringLiteral("id")}},
+         {{QStringLiteral("num")},
+          {QStringLiteral("id_parent"), QStringLiteral("num")},
+          {QStringLiteral("id")}}},
         {QStringLiteral("structura"), {}},
-        {QStringLiteral("prosedur"), {QStringLiteral("id_parent")}},
+        {QStringLiteral("prosedur"), {{QStringLiteral("id_parent")}}},
     };
 }
 
-QString ConfigurationLoader::indexName(const QString& table, const QString& column) {
-    return table + QLatin1Char('_') + column;
+QString ConfigurationLoader::indexName(const QString& table, const QStringList& columns) {
+    return table + QLatin1Char('_') + columns.join(QLatin1Char('_'));
 }
 
 std::map<QString, QString> ConfigurationLoader::load() {
@@ -228,7 +232,7 @@ std::map<QString, QString> ConfigurationLoader::load() {
         {QStringLiteral("structura"), &ConfigurationLoader::checkStructura},
         {QStringLiteral("prosedur"), &ConfigurationLoader::checkProsedur},
     };
-    const std::map<QString, QStringList> indexed = indexedColumns();
+    const std::map<QString, Indexes> indexed = indexedColumns();
 
     std::map<QString, QString> problems;
     executeSql(engine_, QStringLiteral("BEGIN"));
@@ -239,10 +243,14 @@ std::map<QString, QString> ConfigurationLoader::load() {
             if (!sourceTable)
                 throw Error(QStringLiteral("Таблица %1 не найдена в базе данных").arg(step.table));
             copy((this->*step.check)(*sourceTable));
-            for (const QString& column : indexed.at(step.table))
+            for (const QStringList& columns : indexed.at(step.table)) {
+                QStringList quoted;
+                for (const QString& column : columns)
+                    quoted << quoteIdentifier(column);
                 executeSql(engine_, QStringLiteral("CREATE INDEX %1 ON %2(%3)")
-                                        .arg(indexName(step.table, column), step.table,
-                                             quoteIdentifier(column)));
+                                        .arg(indexName(step.table, columns), step.table,
+                                             quoted.join(QLatin1String(", "))));
+            }
             executeSql(engine_, QStringLiteral("RELEASE load_table"));
         } catch (const Error& error) {
             executeSql(engine_, QStringLiteral("ROLLBACK TO load_table"));

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <map>
+#include <vector>
 
 struct sqlite3;
 
@@ -21,9 +22,11 @@ public:
     // Returns the problem of each table that did not load, keyed by its lowercase name.
     std::map<QString, QString> load();
 
-    // The tables that load() makes, each with the columns it indexes, and the indexes' names.
-    static std::map<QString, QStringList> indexedColumns();
-    static QString indexName(const QString& table, const QString& column);
+    // The tables that load() makes, each with its indexes (the columns of each, in key order), and
+    // the indexes' names.
+    using Indexes = std::vector<QStringList>;
+    static std::map<QString, Indexes> indexedColumns();
+    static QString indexName(const QString& table, const QStringList& columns);
 
 private:
     struct Target {

@@ -229,7 +229,8 @@ bool wellFormedImage(const unsigned char* data, std::size_t size) {
 // The engine holds the three tables (a table that failed as its empty stand-in) and the indexes
 // that the loader makes, nothing else, and the problems name only those tables.
 bool expectedSchema(sqlite3* engine, const Problems& problems) {
-    const std::map<QString, QStringList> indexed = ConfigurationLoader::indexedColumns();
+    const std::map<QString, ConfigurationLoader::Indexes> indexed =
+        ConfigurationLoader::indexedColumns();
     QStringList tables;
     SqlStatement schema(engine, QStringLiteral("SELECT type, name, tbl_name FROM sqlite_schema"));
     while (schema.step()) {
@@ -248,8 +249,8 @@ bool expectedSchema(sqlite3* engine, const Problems& problems) {
         }
         const bool index =
             type == QLatin1String("index") &&
-            std::any_of(table->second.begin(), table->second.end(), [&](const QString& column) {
-                return name == ConfigurationLoader::indexName(table->first, column);
+            std::any_of(table->second.begin(), table->second.end(), [&](const QStringList& columns) {
+                return name == ConfigurationLoader::indexName(table->first, columns);
             });
         if (!index)
             return false;

@@ -8,8 +8,14 @@
 //   back        a step back through the records shown
 // Each step is repeated and its median taken, in the thread's processor time (which on a machine
 // shared with other work says more than the wall time, printed beside it), and compared with the
-// 20 ms under which a step looks instant.
-//   bench_navigation [ROWS]
+// 20 ms under which a step looks instant. With --window the steps run in the main window
+// (offscreen) instead of a headless view, and each ends with the synchronous repaint of the
+// diagram widget, so the window's own share (tree selection, grids, widget) is counted too.
+//   bench_navigation [--window] [ROWS]
+#include "app/form1.h"
+#include "app/storedtreemodel.h"
+#include "app/storedtreeview.h"
+#include "app/surfacewidget.h"
 #include "bench/support/processortime.h"
 #include "diagram/diagrams.h"
 #include "diagram/surface.h"
@@ -27,13 +33,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <vector>
 
 using namespace kelvane;
@@ -95,33 +102,73 @@ int nodeNamed(const StoredNodes& nodes, const QString& name, int depth) {
 
 } // namespace
 
+// The configuration opened and started, either headless or in a shown main window, and how the
+// diagram reaches the screen after a step.
+class Session {
+public:
+    Session(const QString& file, bool inWindow) {
+        if (inWindow) {
+            window_ = std::make_unique<TForm1>(messages_, file);
+            window_->show();
+            QApplication::processEvents();
+            configuration_ = &window_->configuration();
+            return;
+        }
+        headless_ = std::make_unique<OpenedConfiguration>(view_, messages_);
+        headless_->open(file);
+        headless_->start([&](Cursor& tbstructura) { LoadTree(tbstructura, view_.tree()); });
+        configuration_ = headless_.get();
+    }
+
+    OpenedConfiguration& configuration() { return *configuration_; }
+    const StoredNodes& nodes() const {
+        return window_ ? window_->TreeView1->nodes().nodes() : view_.nodes();
+    }
+
+    // Headless: a window of the design size painted over the diagram; in the window: the diagram
+    // widget repainted now.
+    void paint() {
+        if (window_) {
+            window_->Image1->repaint();
+            return;
+        }
+        QPainter painter(&picture_);
+        configuration_->diagrams().surface().paint(painter, picture_.rect());
+    }
+
+private:
+    Messages messages_;
+    HeadlessView view_;
+    std::unique_ptr<OpenedConfiguration> headless_;
+    std::unique_ptr<TForm1> window_;
+    OpenedConfiguration* configuration_ = nullptr;
+    QImage picture_{765, 450, QImage::Format_RGB32};
+};
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const int rows = argc > 1 ? std::atoi(argv[1]) : DefaultRows;
+    QApplication app(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    const bool inWindow = arguments.contains(QStringLiteral("--window"));
+    int rows = DefaultRows;
+    for (const QString& argument : arguments.mid(1))
+        if (!argument.startsWith(QLatin1Char('-')))
+            rows = argument.toInt();
     const QString file = syntheticFile(rows);
 
-    Messages messages;
-    HeadlessView view;
-    OpenedConfiguration configuration(view, messages);
-    configuration.open(file);
-    configuration.start([&](Cursor& tbstructura) { LoadTree(tbstructura, view.tree()); });
-    const StoredNodes& nodes = view.nodes();
+    Session session(file, inWindow);
+    OpenedConfiguration& configuration = session.configuration();
+    const StoredNodes& nodes = session.nodes();
     const int bigClass = nodeNamed(nodes, BigClass, 1);
     if (bigClass < 0) {
         std::printf("no class %s\n", BigClass.toUtf8().constData());
         return 1;
     }
     const int object = bigClass + 1 + nodes[static_cast<std::size_t>(bigClass)].descendants / 2;
-    std::printf("rows %zu, %s with %d objects\n", nodes.size(), BigClass.toUtf8().constData(),
-                nodes[static_cast<std::size_t>(bigClass)].childCount);
-
-    // What a window of the design size shows of the diagram after each step.
-    QImage window(765, 450, QImage::Format_RGB32);
-    const auto paint = [&] {
-        QPainter painter(&window);
-        configuration.diagrams().surface().paint(painter, window.rect());
-    };
+    std::printf("rows %zu, %s with %d objects, %s\n", nodes.size(),
+                BigClass.toUtf8().constData(), nodes[static_cast<std::size_t>(bigClass)].childCount,
+                inWindow ? "in the window" : "headless");
+    const auto paint = [&] { session.paint(); };
     const auto clickTree = [&](int index) {
         configuration.run([&] { configuration.navigator().TreeView1Click(index); });
         paint();
