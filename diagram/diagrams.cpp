@@ -47,8 +47,10 @@ const DiagramState& Diagrams::state() const {
     return state_->diagramState;
 }
 
-// The surface reaches over every clickable box, also one left blank.
+// The surface reaches over every clickable box, also one left blank. A grid showing the regions
+// is told once that they changed, not once per box.
 template <typename Routine> void Diagrams::draw(Routine routine) {
+    const MemTable::ViewBatch regionsShown(state_->regions.MemKordinat());
     routine();
     state_->surface.extend(state_->regions.bounds());
 }

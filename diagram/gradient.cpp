@@ -2,6 +2,7 @@
 
 #include "diagram/surface.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kelvane {
@@ -35,30 +36,24 @@ void drawGradient(Surface& surface, BandRect rect, bool leftToRight,
     c.reserve(colours.size());
     for (const std::uint32_t colour : colours)
         c.push_back(channelsOf(colour));
-    const std::uint32_t savedPen = surface.penColor();
     // Halves go to the even neighbour (21 / 2 gives 10, 23 / 2 gives 12).
     const int step = static_cast<int>(std::nearbyint(static_cast<double>(size) / (n - 1)));
+    std::vector<Surface::Stripe> lines;
+    lines.reserve(static_cast<std::size_t>(std::max(size, 0) + n));
     for (int b = 0; b <= n - 2; ++b) {
         const int last = b == n - 2 ? size - b * step - 1 : step;
         for (int x = 0; x <= last; ++x) {
-            const int p = b * step + x;
             // A band of a single line keeps its first colour.
             const double t = last == 0 ? 0.0 : static_cast<double>(x) / last;
             const Channels& from = c[static_cast<std::size_t>(b)];
             const Channels& to = c[static_cast<std::size_t>(b + 1)];
-            surface.setPenColor(static_cast<std::uint32_t>(blend(from.red, to.red, t)) |
-                                (static_cast<std::uint32_t>(blend(from.green, to.green, t)) << 8) |
-                                (static_cast<std::uint32_t>(blend(from.blue, to.blue, t)) << 16));
-            if (leftToRight) {
-                surface.moveTo(rect.left + p, rect.top);
-                surface.lineTo(rect.left + p, rect.bottom);
-            } else {
-                surface.moveTo(rect.left, rect.top + p);
-                surface.lineTo(rect.right, rect.top + p);
-            }
+            lines.push_back({b * step + x,
+                             static_cast<std::uint32_t>(blend(from.red, to.red, t)) |
+                                 (static_cast<std::uint32_t>(blend(from.green, to.green, t)) << 8) |
+                                 (static_cast<std::uint32_t>(blend(from.blue, to.blue, t)) << 16)});
         }
     }
-    surface.setPenColor(savedPen);
+    surface.stripes(rect.left, rect.top, rect.right, rect.bottom, leftToRight, std::move(lines));
 }
 
 } // namespace kelvane

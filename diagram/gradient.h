@@ -15,8 +15,8 @@ struct BandRect {
     int bottom;
 };
 
-// DrawGradient: bands from colours[b] to colours[b + 1], drawn one line per pixel with one pen
-// change per line; the pen colour is restored afterwards. Fewer than two colours draw nothing.
+// DrawGradient: bands from colours[b] to colours[b + 1], drawn one line per pixel, each line in
+// its own colour; the pen colour stays as it was. Fewer than two colours draw nothing.
 void drawGradient(Surface& surface, BandRect rect, bool leftToRight,
                   const std::vector<std::uint32_t>& colours);
 

@@ -141,13 +141,17 @@ public:
         std::fill(line + x1, line + x2 + 1, pixelOf(bgr));
     }
 
+    // One painter serves every text of the area; the pixels of the other shapes are written
+    // into the same memory it paints.
     void text(int x, int y, const QString& text) {
-        QPainter painter(&target_);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setFont(font_);
-        painter.setPen(Qt::black);
-        painter.drawText(x - origin_.x(), y - origin_.y() + ascent_, text);
+        if (!painter_.isActive()) {
+            painter_.begin(&target_);
+            painter_.setRenderHint(QPainter::Antialiasing, false);
+            painter_.setRenderHint(QPainter::TextAntialiasing, false);
+            painter_.setFont(font_);
+            painter_.setPen(Qt::black);
+        }
+        painter_.drawText(x - origin_.x(), y - origin_.y() + ascent_, text);
     }
 
     void block(const QRect& cell, const QImage& picture) {
@@ -170,6 +174,7 @@ private:
     QPoint origin_;
     const QFont& font_;
     int ascent_;
+    QPainter painter_;
 };
 
 // The same shapes as filled rectangles and the text and pictures as drawings, through a painter
@@ -255,6 +260,7 @@ void Surface::clear() {
     operations_.clear();
     texts_.clear();
     blocks_.clear();
+    stripes_.clear();
     right_ = 0;
     bottom_ = 0;
 }
@@ -287,6 +293,41 @@ void Surface::lineTo(int x, int y) {
         record({penX_, penY_, x, y, pen_, 0, 0, 0, Kind::Line});
     penX_ = x;
     penY_ = y;
+}
+
+// Each line as lineTo would record it: a level line covers min(left, right + 1)..max(left + 1,
+// right) - 1 of its row, an upright one the same of its column; a line of no length draws nothing.
+void Surface::stripes(int left, int top, int right, int bottom, bool upright,
+                      std::vector<Stripe> lines) {
+    const int from = upright ? top : left;
+    const int to = upright ? bottom : right;
+    if (lines.empty())
+        return;
+    const Stripe& last = lines.back();
+    penX_ = upright ? left + last.offset : right;
+    penY_ = upright ? bottom : top + last.offset;
+    if (from == to)
+        return;
+    const auto [low, high] =
+        std::minmax_element(lines.begin(), lines.end(),
+                            [](const Stripe& a, const Stripe& b) { return a.offset < b.offset; });
+    const int first = low->offset;
+    const int across = high->offset - first + 1;
+    for (Stripe& line : lines)
+        line.offset -= first;
+    const int start = std::min(from, to + 1);
+    const int end = std::max(from + 1, to);
+    const Operation operation =
+        upright
+            ? Operation{left + first, start, left + first + across, end, 0, 0, 1, 0, Kind::Stripes}
+            : Operation{start, top + first, end, top + first + across, 0, 0, 0, 0, Kind::Stripes};
+    const bool known = !stripes_.empty() && stripes_.back() == lines;
+    const auto index = static_cast<std::uint32_t>(stripes_.size() - (known ? 1 : 0));
+    const std::size_t before = operations_.size();
+    record({operation.x1, operation.y1, operation.x2, operation.y2, 0, index, operation.cornerW, 0,
+            Kind::Stripes});
+    if (!known && operations_.size() > before)
+        stripes_.push_back(std::move(lines));
 }
 
 void Surface::textOut(int x, int y, const QString& text) {
@@ -405,6 +446,19 @@ template <typename Sink> void Surface::replay(Sink& sink, const QRect& area) con
         case Kind::Block:
             sink.block(QRect(QPoint(o.x1, o.y1), QPoint(o.x2 - 1, o.y2 - 1)), blocks_[o.extra]);
             break;
+        case Kind::Stripes:
+            for (const Stripe& line : stripes_[o.extra]) {
+                if (o.cornerW != 0) {
+                    const int x = o.x1 + line.offset;
+                    for (int y = std::max(o.y1, area.top()); y < std::min(o.y2, area.bottom() + 1);
+                         ++y)
+                        run(y, x, x, line.bgr);
+                } else if (const int y = o.y1 + line.offset;
+                           y >= area.top() && y <= area.bottom()) {
+                    run(y, o.x1, o.x2 - 1, line.bgr);
+                }
+            }
+            break;
         }
     }
 }
@@ -412,9 +466,11 @@ template <typename Sink> void Surface::replay(Sink& sink, const QRect& area) con
 QImage Surface::image(const QRect& area) const {
     QImage target(area.size(), QImage::Format_RGB32);
     target.fill(pixelOf(paper_));
-    RasterSink sink(target, area.topLeft(), font_, ascent_);
-    replay(sink, area.intersected(QRect(0, 0, std::numeric_limits<int>::max(),
-                                        std::numeric_limits<int>::max())));
+    {
+        RasterSink sink(target, area.topLeft(), font_, ascent_);
+        replay(sink, area.intersected(QRect(0, 0, std::numeric_limits<int>::max(),
+                                            std::numeric_limits<int>::max())));
+    }
     return target;
 }
 
@@ -454,6 +510,9 @@ std::size_t Surface::recordedBytes() const {
         bytes += static_cast<std::size_t>(text.capacity()) * sizeof(QChar);
     for (const QImage& block : blocks_)
         bytes += static_cast<std::size_t>(block.sizeInBytes());
+    bytes += stripes_.capacity() * sizeof(std::vector<Stripe>);
+    for (const std::vector<Stripe>& lines : stripes_)
+        bytes += lines.capacity() * sizeof(Stripe);
     return bytes;
 }
 

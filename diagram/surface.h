@@ -45,6 +45,17 @@ public:
     void textOut(int x, int y, const QString& text);
     int textWidth(const QString& text) const;
 
+    // One pen line per stripe, each in its own colour, recorded as one operation: the line from
+    // (left, top + offset) to (right, top + offset), or from (left + offset, top) to
+    // (left + offset, bottom) when `upright`, exactly as moveTo and lineTo draw it. The pen colour
+    // is untouched and the pen ends where the last line ends.
+    struct Stripe {
+        int offset;
+        std::uint32_t bgr;
+        bool operator==(const Stripe&) const = default;
+    };
+    void stripes(int left, int top, int right, int bottom, bool upright, std::vector<Stripe> lines);
+
     // A 16 x 16 scratch slot (Image2..Image5): an off-screen picture that keeps its content.
     static QImage makeSlot();
     // Copies the slot's top-left 16 x 16 block, opaque, to dx..dx+15, dy..dy+15.
@@ -71,10 +82,13 @@ public:
     std::size_t recordedBytes() const;
 
 private:
-    enum class Kind : std::uint8_t { Fill, RoundRect, Line, Text, Block };
+    enum class Kind : std::uint8_t { Fill, RoundRect, Line, Text, Block, Stripes };
     // One drawing operation. Fill and RoundRect cover x1..x2-1, y1..y2-1; a Line runs from
     // (x1, y1) to (x2, y2) without its end point; Text and Block sit at (x1, y1) and reach to
     // (x2, y2) exclusive, `extra` indexing texts_ or blocks_; a RoundRect's `extra` is its pen.
+    // Stripes are fills one pixel thick across x1..x2-1 (level; rows from y1 + offset) or
+    // y1..y2-1 (upright, cornerW 1; columns from x1 + offset), `extra` indexing stripes_, whose
+    // offsets start at 0.
     struct Operation {
         std::int32_t x1, y1, x2, y2;
         std::uint32_t colour;
@@ -99,6 +113,7 @@ private:
     std::vector<Operation> operations_;
     std::vector<QString> texts_;
     std::vector<QImage> blocks_;
+    std::vector<std::vector<Stripe>> stripes_;
     int right_ = 0; // the drawn extent, exclusive
     int bottom_ = 0;
 };

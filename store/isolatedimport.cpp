@@ -249,9 +249,10 @@ bool expectedSchema(sqlite3* engine, const Problems& problems) {
         }
         const bool index =
             type == QLatin1String("index") &&
-            std::any_of(table->second.begin(), table->second.end(), [&](const QStringList& columns) {
-                return name == ConfigurationLoader::indexName(table->first, columns);
-            });
+            std::any_of(table->second.begin(), table->second.end(),
+                        [&](const QStringList& columns) {
+                            return name == ConfigurationLoader::indexName(table->first, columns);
+                        });
         if (!index)
             return false;
     }

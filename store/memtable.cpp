@@ -3,6 +3,7 @@
 #include "store/error.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kelvane {
 
@@ -30,8 +31,21 @@ int MemTable::columnPosition(const QString& column) const {
 void MemTable::changed() {
     if (onDataChange_)
         onDataChange_();
-    if (onViewChange_)
+    if (viewBatches_ > 0)
+        viewChanged_ = true;
+    else if (onViewChange_)
         onViewChange_();
+}
+
+MemTable::ViewBatch::ViewBatch(MemTable& table)
+    : table_(table) {
+    ++table_.viewBatches_;
+}
+
+MemTable::ViewBatch::~ViewBatch() {
+    if (--table_.viewBatches_ == 0 && std::exchange(table_.viewChanged_, false) &&
+        table_.onViewChange_)
+        table_.onViewChange_();
 }
 
 void MemTable::open() {
@@ -62,8 +76,16 @@ void MemTable::requireCurrent() const {
 }
 
 QVariant MemTable::normalised(int position, const QVariant& value) const {
-    if (columns_.at(static_cast<std::size_t>(position)).kind == Kind::Integer)
+    if (columns_.at(static_cast<std::size_t>(position)).kind == Kind::Integer) {
+        if (value.metaType() == QMetaType::fromType<qlonglong>())
+            return value;
+        if (value.metaType() == QMetaType::fromType<int>())
+            return QVariant(qlonglong{*static_cast<const int*>(value.constData())});
         return QVariant(value.toLongLong());
+    }
+    if (value.metaType() == QMetaType::fromType<QString>() &&
+        static_cast<const QString*>(value.constData())->size() <= MaxTextLength)
+        return value;
     return QVariant(cutText(value.toString()));
 }
 
@@ -87,9 +109,11 @@ std::int64_t MemTable::insert(std::vector<QVariant> values, std::int64_t id) {
     for (std::size_t i = 1; i < columns_.size(); ++i)
         row[i] =
             normalised(static_cast<int>(i), i - 1 < values.size() ? values[i - 1] : QVariant());
+    const bool last = rows_.empty() || rows_.back()[0].toLongLong() <= row[0].toLongLong();
     rows_.push_back(std::move(row));
     current_ = recordCount() - 1;
-    placeCurrent();
+    if (!last)
+        placeCurrent();
     eof_ = bof_ = false;
     changed();
     return rows_[static_cast<std::size_t>(current_)][0].toLongLong();

@@ -60,6 +60,20 @@ public:
     // A second listener for views (grid models) so that the data handler stays the program's.
     void setOnViewChange(std::function<void()> handler) { onViewChange_ = std::move(handler); }
 
+    // While one lives, the view listener is not told of each change but once when the last ends,
+    // if anything changed; the data listener is told of every change as always. For filling a
+    // table row by row under a grid.
+    class ViewBatch {
+    public:
+        explicit ViewBatch(MemTable& table);
+        ~ViewBatch();
+        ViewBatch(const ViewBatch&) = delete;
+        ViewBatch& operator=(const ViewBatch&) = delete;
+
+    private:
+        MemTable& table_;
+    };
+
 private:
     void requireOpen() const;
     void requireCurrent() const;
@@ -78,6 +92,8 @@ private:
     bool bof_ = true;
     std::function<void()> onDataChange_;
     std::function<void()> onViewChange_;
+    int viewBatches_ = 0;
+    bool viewChanged_ = false;
 };
 
 // Cuts a text to at most MemTable::MaxTextLength characters, never inside a surrogate pair.

@@ -30,10 +30,10 @@
 #include "tools/builder/configuration.h"
 #include "tools/builder/synthetic.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -165,8 +165,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const int object = bigClass + 1 + nodes[static_cast<std::size_t>(bigClass)].descendants / 2;
-    std::printf("rows %zu, %s with %d objects, %s\n", nodes.size(),
-                BigClass.toUtf8().constData(), nodes[static_cast<std::size_t>(bigClass)].childCount,
+    std::printf("rows %zu, %s with %d objects, %s\n", nodes.size(), BigClass.toUtf8().constData(),
+                nodes[static_cast<std::size_t>(bigClass)].childCount,
                 inWindow ? "in the window" : "headless");
     const auto paint = [&] { session.paint(); };
     const auto clickTree = [&](int index) {

@@ -203,6 +203,50 @@ TEST_F(SurfaceTest, GradientLeftToRightAndWithTooFewColours) {
     EXPECT_EQ(bgrAt(surface, 100, 0), Paper);
 }
 
+// Stripes give the pixels, extent and pen end of the same lines drawn one by one with the pen,
+// also reversed, of no length, partly left of or above the surface, and drawn twice.
+TEST_F(SurfaceTest, StripesDrawWhatTheirLinesDraw) {
+    struct Case {
+        const char* name;
+        int left, top, right, bottom;
+        bool upright;
+        std::vector<Surface::Stripe> lines;
+    };
+    const Case cases[] = {
+        {"level", 10, 20, 50, 40, false, {{0, 0x112233}, {1, 0x445566}, {1, 0x778899}, {5, 1}}},
+        {"level reversed", 50, 20, 10, 40, false, {{3, 0x112233}, {0, 0x445566}}},
+        {"upright", 10, 20, 50, 40, true, {{0, 0x112233}, {2, 0x445566}, {39, 0x778899}}},
+        {"upright reversed", 10, 40, 50, 20, true, {{4, 0x112233}, {1, 0x445566}}},
+        {"no length", 10, 20, 10, 40, false, {{0, 0x112233}}},
+        {"partly above", -5, -3, 30, 40, false, {{0, 0x112233}, {2, 0x445566}, {6, 0x778899}}},
+        {"partly left", -8, -3, 30, 40, true, {{0, 0x112233}, {7, 0x445566}, {12, 0x778899}}},
+        {"wholly above", 0, -30, 30, 40, false, {{0, 0x112233}, {2, 0x445566}}},
+        {"past the right edge", 2990, 50, 3100, 40, false, {{0, 0x112233}, {20, 0x445566}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Surface byLines;
+        byLines.setPenColor(Pen);
+        for (const Surface::Stripe& line : c.lines) {
+            byLines.setPenColor(line.bgr);
+            byLines.moveTo(c.upright ? c.left + line.offset : c.left,
+                           c.upright ? c.top : c.top + line.offset);
+            byLines.lineTo(c.upright ? c.left + line.offset : c.right,
+                           c.upright ? c.bottom : c.top + line.offset);
+        }
+        byLines.setPenColor(Pen);
+        byLines.lineTo(70, 70);
+        Surface byStripes;
+        byStripes.setPenColor(Pen);
+        byStripes.stripes(c.left, c.top, c.right, c.bottom, c.upright, c.lines);
+        EXPECT_EQ(byStripes.penColor(), Pen);
+        byStripes.lineTo(70, 70);
+        EXPECT_EQ(byStripes.size(), byLines.size());
+        const QRect area(0, 0, 3200, 100);
+        EXPECT_EQ(byStripes.image(area), byLines.image(area));
+    }
+}
+
 TEST_F(SurfaceTest, TheExtentGrowsWithWhatIsDrawnUntilTheNextClear) {
     EXPECT_EQ(surface.size(), QSize(3000, 3000));
     surface.fillRect(3100, 10, 3200, 20);

@@ -162,6 +162,34 @@ TEST(MemTable, EveryChangeNotifiesBothListeners) {
     }
 }
 
+// A batch tells the view once at the end of the outermost batch, and only if something changed;
+// the data listener still hears every change.
+TEST(MemTable, AViewBatchTellsTheViewOnceAtItsEnd) {
+    MemTable table = makeTable(true);
+    table.open();
+    int data = 0;
+    int view = 0;
+    table.setOnDataChange([&] { ++data; });
+    table.setOnViewChange([&] { ++view; });
+    {
+        const MemTable::ViewBatch outer(table);
+        {
+            const MemTable::ViewBatch inner(table);
+            table.clear();
+            table.insert({1});
+        }
+        table.insert({2});
+        EXPECT_EQ(view, 0);
+        EXPECT_EQ(data, 3);
+    }
+    EXPECT_EQ(view, 1);
+    EXPECT_EQ(table.recordCount(), 2);
+    { const MemTable::ViewBatch nothingChanged(table); }
+    EXPECT_EQ(view, 1);
+    table.insert({3});
+    EXPECT_EQ(view, 2);
+}
+
 TEST(MemTable, OperationsOnAClosedTableFail) {
     MemTable table = makeTable(true);
     EXPECT_THROW(table.insert({1}), kelvane::Error);
