@@ -42,6 +42,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -63,7 +64,7 @@ void attach(QTableView* grid, QAbstractItemModel* model, const std::vector<GridC
 
 } // namespace
 
-TForm1::TForm1(ErrorSink& sink, const QString& databasePath, QWidget* parent)
+TForm1::TForm1(ErrorSink& sink, const QString& databasePath, Opening opening, QWidget* parent)
     : QMainWindow(parent)
     , sink_(sink)
     , chooseFile_(chooseDatabaseFile) {
@@ -109,7 +110,10 @@ TForm1::TForm1(ErrorSink& sink, const QString& databasePath, QWidget* parent)
     // Loading goes on until the first show has started the configuration.
     loading_ = std::make_unique<BusyCursor>();
     auto configuration = std::make_unique<OpenedConfiguration>(*this, sink_);
-    configuration->open(databasePath);
+    if (opening == Opening::WhileBuilt)
+        configuration->open(databasePath);
+    else
+        pendingPath_ = databasePath;
     adopt(std::move(configuration));
     commands_ = new WindowCommands(*this, *menu.functions);
 }
@@ -232,7 +236,10 @@ void TForm1::adopt(std::unique_ptr<OpenedConfiguration> configuration) {
         commands_->followConfiguration();
 }
 
+// The old models go first: each one, when deleted, stops listening to its table, which may be a
+// table the new models watch.
 void TForm1::wireGrids(OpenedConfiguration& configuration) {
+    delete std::exchange(gridModels_, nullptr);
     auto* models = new QObject(this);
     memNavigModel_ =
         new MemTableModel(configuration.history().MemNavig(), dbGrid4Columns(), models);
@@ -254,7 +261,7 @@ void TForm1::wireGrids(OpenedConfiguration& configuration) {
                                        dbGrid3Columns(), models);
     attach(Tab3->DBGrid3, kordinat, dbGrid3Columns());
 
-    delete std::exchange(gridModels_, models);
+    gridModels_ = models;
 }
 
 // DBGrid4 highlights the current row of MemNavig; a row chosen in the grid becomes current.
@@ -301,6 +308,7 @@ bool TForm1::openConfiguration(const QString& path) {
     configuration->showIn(*this);
     adopt(std::move(configuration));
     started_ = true;
+    pendingPath_.clear();
     return runHandler(sink_, [&] {
         TreeView1->restoreLook();
         TreeView1Target target(*TreeView1);
@@ -319,6 +327,26 @@ void TForm1::showEvent(QShowEvent* event) {
         return;
     shown_ = true;
     centreOnScreen();
+    if (pendingPath_.isEmpty())
+        startConfiguration();
+}
+
+// The first paint has put the empty window on screen: the file is read once that paint is over.
+void TForm1::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (!pendingPath_.isEmpty() && !openScheduled_) {
+        openScheduled_ = true;
+        QTimer::singleShot(0, this, [this] { openAfterFirstPaint(); });
+    }
+}
+
+void TForm1::openAfterFirstPaint() {
+    configuration_->open(std::exchange(pendingPath_, QString()));
+    wireGrids(*configuration_);
+    startConfiguration();
+}
+
+void TForm1::startConfiguration() {
     if (!std::exchange(started_, true))
         configuration_->start([this](Cursor& tbstructura) {
             TreeView1Target target(*TreeView1);

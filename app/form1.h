@@ -36,8 +36,13 @@ class WindowCommands;
 class TForm1 : public QMainWindow, public NavigatorView {
     Q_OBJECT
 public:
+    // When the file is read: while the window is built (before it is on screen), or once the
+    // window has been painted, so that a long read runs in front of the user under the wait
+    // cursor. Either way the start follows the reading at the first show or right after it.
+    enum class Opening { WhileBuilt, AfterFirstPaint };
+
     explicit TForm1(ErrorSink& sink, const QString& databasePath = QStringLiteral("Baza.mdb"),
-                    QWidget* parent = nullptr);
+                    Opening opening = Opening::WhileBuilt, QWidget* parent = nullptr);
     ~TForm1() override;
 
     OpenedConfiguration& configuration() { return *configuration_; }
@@ -83,6 +88,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     // The bars have no toggle menu.
     QMenu* createPopupMenu() override { return nullptr; }
 
@@ -97,6 +103,9 @@ private:
     void wireGrids(OpenedConfiguration& configuration);
     void followHistorySelection();
     void run(const std::function<void()>& handler) { configuration_->run(handler); }
+    // The first show's work: the configuration started once, and the loading over.
+    void startConfiguration();
+    void openAfterFirstPaint();
     void centreOnScreen();
 
     ErrorSink& sink_;
@@ -108,7 +117,9 @@ private:
     WindowCommands* commands_ = nullptr;
     FileChooser chooseFile_;
     bool shown_ = false;
-    bool started_ = false;                // the configuration shown has had its first show
+    bool started_ = false; // the configuration shown has had its first show
+    QString pendingPath_;  // read after the first paint; empty once read
+    bool openScheduled_ = false;
     std::unique_ptr<BusyCursor> loading_; // from the construction to the end of the first show
 };
 

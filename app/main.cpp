@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
         return *line.exitCode;
     }
     kelvane::ErrorBox errorBox;
-    kelvane::TForm1 form1(errorBox, line.databasePath);
+    kelvane::TForm1 form1(errorBox, line.databasePath, kelvane::TForm1::Opening::AfterFirstPaint);
     form1.show();
     return app.exec();
 }

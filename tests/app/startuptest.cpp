@@ -1,7 +1,10 @@
+#include "app/currentrecordpage.h"
 #include "app/form1.h"
 #include "app/historypage.h"
+#include "app/palettepage.h"
 #include "app/storedtreemodel.h"
 #include "app/storedtreeview.h"
+#include "app/tablepage.h"
 #include "navigation/history.h"
 #include "store/konfigcolumns.h"
 #include "tests/app/appfixture.h"
@@ -9,8 +12,11 @@
 #include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace kelvane;
@@ -180,5 +186,56 @@ TEST(StartSequence, BusyCursorWhileLoading) {
             EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << good;
         }
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << good;
+    }
+}
+
+// The program reads its file once the window has been painted: the empty window is on screen
+// under the wait cursor while the file is read, and then shows what a window that read the file
+// while being built shows, messages included.
+TEST(StartSequence, AfterFirstPaintTheWindowIsOnScreenAndBusyWhileTheFileIsRead) {
+    class Watching : public ErrorRecorder {
+    public:
+        void showError(const QString& message) override {
+            ErrorRecorder::showError(message);
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            busyOnScreen.append(form && form->isVisible() && cursor &&
+                                cursor->shape() == Qt::WaitCursor);
+        }
+        const TForm1* form = nullptr;
+        QList<bool> busyOnScreen;
+    };
+    for (const bool good : {true, false}) {
+        SCOPED_TRACE(good ? "good file" : "missing file");
+        WorkingDirectory dir;
+        if (good)
+            dir.writeBaza(smallConfiguration());
+        ErrorRecorder whileBuiltErrors;
+        TForm1 whileBuilt(whileBuiltErrors);
+        whileBuilt.show();
+
+        Watching errors;
+        TForm1 form(errors, QStringLiteral("Baza.mdb"), TForm1::Opening::AfterFirstPaint);
+        errors.form = &form;
+        form.show();
+        EXPECT_TRUE(errors.messages.isEmpty());
+        EXPECT_EQ(form.TreeView1->nodes().nodeCount(), 0);
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return QGuiApplication::overrideCursor() == nullptr; }, 5000));
+
+        EXPECT_EQ(errors.messages, whileBuiltErrors.messages);
+        EXPECT_EQ(errors.busyOnScreen, QList<bool>(errors.messages.size(), true));
+        EXPECT_EQ(form.TreeView1->nodes().nodeCount(), whileBuilt.TreeView1->nodes().nodeCount());
+        EXPECT_EQ(form.TreeView1->selectedAbsoluteIndex(),
+                  whileBuilt.TreeView1->selectedAbsoluteIndex());
+        EXPECT_EQ(form.TabSheet2->Ed1->text(), whileBuilt.TabSheet2->Ed1->text());
+        EXPECT_EQ(form.configuration().history().MemNavig().recordCount(),
+                  whileBuilt.configuration().history().MemNavig().recordCount());
+        EXPECT_EQ(form.TabSheet3->DBGrid4->model()->rowCount(),
+                  whileBuilt.TabSheet3->DBGrid4->model()->rowCount());
+        EXPECT_EQ(form.Tab2->DBGrid1->model()->rowCount(),
+                  whileBuilt.Tab2->DBGrid1->model()->rowCount());
+        EXPECT_EQ(form.Tab3->DBGrid3->model()->rowCount(),
+                  whileBuilt.Tab3->DBGrid3->model()->rowCount());
+        EXPECT_EQ(visibleTabs(*form.PageControl1), visibleTabs(*whileBuilt.PageControl1));
     }
 }
