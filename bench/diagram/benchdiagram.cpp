@@ -198,6 +198,17 @@ void BM_ClickToPictureOf5000AtRatio2(benchmark::State& state) {
     clickToPicture(state, 2);
 }
 
+// The pointer over the class of 20,000 objects: the region under it looked up, as each mouse move
+// does for the hand cursor and the tooltip.
+void BM_HoverOver20000(benchmark::State& state) {
+    World& w = world();
+    w.adoTable1.locate(QStringLiteral("name"), QStringLiteral("Регистры"), {true, false});
+    w.diagrams->diagramObject();
+    const QPoint at = boxNamed(w.diagrams->hitRegions(), QStringLiteral("Регистр номер 10000"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(w.diagrams->hitRegions().FindHitRegion(at.x(), at.y()));
+}
+
 BENCHMARK(BM_FillOldSurface)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
@@ -227,6 +238,10 @@ BENCHMARK(BM_ClickToPictureOf5000)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_ClickToPictureOf5000AtRatio2)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_HoverOver20000)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
