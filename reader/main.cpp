@@ -125,8 +125,11 @@ struct ImageRegion {
 // An in-memory engine whose database lives in `region`: it grows there without copies, and a
 // database larger than the region fails with SQLITE_FULL.
 sqlite3* openImageEngine(const ImageRegion& region) {
+    // Only the reading thread uses the engine: it needs no lock of its own.
     sqlite3* engine = nullptr;
-    if (sqlite3_open(":memory:", &engine) != SQLITE_OK ||
+    if (sqlite3_open_v2(":memory:", &engine,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK ||
         sqlite3_deserialize(engine, "main", static_cast<unsigned char*>(region.data), 0,
                             static_cast<sqlite3_int64>(region.size), 0) != SQLITE_OK)
         throw Error(QStringLiteral("Не удалось создать рабочую базу данных в памяти"));
@@ -224,6 +227,8 @@ int main(int argc, char** argv) {
     std::set_new_handler(outOfMemory);
     exitWhenEngineMemoryRunsOut();
     sqlite3_config(SQLITE_CONFIG_LOG, noteFullImage, nullptr);
+    // No statistics of memory use: keeping them takes a lock on every allocation of the engine.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     // Qt's regular expressions would compile to executable memory, which the filter forbids.
     qputenv("QT_ENABLE_REGEXP_JIT", "0");
     if (const char* value = std::getenv(ReaderFaultVariable))

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -77,6 +76,27 @@ QByteArray readMemo(MdbHandle* mdb, MdbColumn* column, std::vector<char>& page, 
     return stored;
 }
 
+// The current row's value of the integer column `column`, read from the row's page as libmdb
+// would print it: Byte unsigned, Int and Long signed. Nothing when it is NULL (or lies outside the
+// page, which only a damaged row does).
+std::optional<std::int64_t> readInteger(MdbHandle* mdb, const MdbColumn* column) {
+    const int start = column->cur_value_start;
+    if (column->cur_value_len == 0)
+        return std::nullopt;
+    int width = 4;
+    if (column->col_type == MDB_BYTE)
+        width = 1;
+    else if (column->col_type == MDB_INT)
+        width = 2;
+    if (start < 0 || start > MDB_PGSIZE - width)
+        return std::nullopt;
+    if (width == 1)
+        return mdb_get_byte(mdb->pg_buf, start);
+    if (width == 2)
+        return static_cast<std::int16_t>(mdb_get_int16(mdb->pg_buf, start));
+    return static_cast<std::int32_t>(mdb_get_int32(mdb->pg_buf, start));
+}
+
 // Reads the rows of the opened table `def` (named `table` in messages), as readRows() does.
 void readTableRows(MdbHandle* mdb, MdbTableDef* def, const QString& table,
                    const std::vector<int>& positions, const TableSource::RowSink& sink,
@@ -104,11 +124,16 @@ void readTableRows(MdbHandle* mdb, MdbTableDef* def, const QString& table,
         if (kind == SourceColumn::Kind::Binary)
             throw Error(QStringLiteral("Столбец %1.%2 двоичный и не читается")
                             .arg(table, QString::fromUtf8(column->name)));
-        const std::size_t size = kind == SourceColumn::Kind::Memo ? MDB_PGSIZE : mdb->bind_size;
+        std::size_t size = mdb->bind_size;
+        if (kind == SourceColumn::Kind::Memo)
+            size = MDB_PGSIZE;
+        else if (kind == SourceColumn::Kind::Integer)
+            size = 0;
         reads.push_back({position, column, kind, std::vector<char>(size), 0});
     }
+    // Integers are read from the row itself instead of as the text libmdb would print them.
     for (Read& read : reads)
-        if (read.kind != SourceColumn::Kind::Memo)
+        if (read.kind != SourceColumn::Kind::Memo && read.kind != SourceColumn::Kind::Integer)
             mdb_bind_column(def, read.position + 1, read.buffer.data(), &read.length);
 
     std::vector<SourceField> fields(reads.size());
@@ -125,18 +150,13 @@ void readTableRows(MdbHandle* mdb, MdbTableDef* def, const QString& table,
                                           static_cast<std::size_t>(memos[i].size()))};
                 continue;
             }
-            const std::string_view text(read.buffer.data(), static_cast<std::size_t>(read.length));
-            if (read.kind != SourceColumn::Kind::Integer) {
-                field = {SourceField::Kind::Text, 0, text};
+            if (read.kind == SourceColumn::Kind::Integer) {
+                const std::optional<std::int64_t> value = readInteger(mdb, read.column);
+                field = value ? SourceField{SourceField::Kind::Integer, *value, {}} : SourceField{};
                 continue;
             }
-            std::int64_t value = 0;
-            const auto [end, error] =
-                std::from_chars(text.data(), text.data() + text.size(), value);
-            if (text.empty() || error != std::errc() || end != text.data() + text.size())
-                field = {};
-            else
-                field = {SourceField::Kind::Integer, value, {}};
+            field = {SourceField::Kind::Text, 0,
+                     std::string_view(read.buffer.data(), static_cast<std::size_t>(read.length))};
         }
         sink(fields);
     }

@@ -1,5 +1,7 @@
 #include "store/jettext.h"
 
+#include <vector>
+
 namespace kelvane {
 
 namespace {
@@ -45,16 +47,19 @@ QByteArray decodeJetTextToUtf8(const QByteArray& stored) {
     constexpr qsizetype Piece = 1 << 16;
     QByteArray utf8;
     utf8.reserve(stored.size());
-    QString piece;
-    piece.reserve(Piece + 1);
+    std::vector<char16_t> piece(Piece);
+    qsizetype used = 0;
     forEachUnit(stored, [&](char16_t unit) {
-        piece.append(QChar(unit));
-        if (piece.size() >= Piece && !QChar::isHighSurrogate(unit)) {
-            utf8 += piece.toUtf8();
-            piece.clear();
-        }
+        piece[static_cast<std::size_t>(used++)] = unit;
+        if (used < Piece)
+            return;
+        // A high surrogate at the end waits for its low half in the next piece.
+        const bool open = QChar::isHighSurrogate(unit);
+        utf8 += QStringView(piece.data(), open ? used - 1 : used).toUtf8();
+        piece[0] = unit;
+        used = open ? 1 : 0;
     });
-    utf8 += piece.toUtf8();
+    utf8 += QStringView(piece.data(), used).toUtf8();
     return utf8;
 }
 

@@ -1,5 +1,6 @@
 #include "store/prefetchingsource.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -86,7 +87,14 @@ struct Abandoned {};
 
 void PrefetchingSource::readRows(const QString& table, const std::vector<int>& positions,
                                  const RowSink& sink) {
-    if (positions.empty())
+    // A row with memo values is large and the tables that hold them have few rows: copying it
+    // would cost more than reading it ahead gains.
+    const std::vector<SourceColumn> columns = source_.columns(table);
+    const bool memo = std::any_of(positions.begin(), positions.end(), [&](int position) {
+        return position >= 0 && static_cast<std::size_t>(position) < columns.size() &&
+               columns[static_cast<std::size_t>(position)].kind == SourceColumn::Kind::Memo;
+    });
+    if (positions.empty() || memo)
         return source_.readRows(table, positions, sink);
     Channel channel;
     std::thread producer([&] {

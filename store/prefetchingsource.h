@@ -7,6 +7,7 @@ namespace kelvane {
 // Reads the rows of another source on a thread of its own, some batches ahead of the consumer,
 // so that decoding the file and inserting into the engine run at once on two cores. Rows come in
 // the same order with the same fields; an Error of either side ends both and comes out here.
+// Tables read with a memo column come straight from the other source.
 class PrefetchingSource : public TableSource {
 public:
     explicit PrefetchingSource(TableSource& source)
