@@ -2,11 +2,13 @@
 #include "store/jetreader.h"
 #include "store/jettext.h"
 #include "tests/support/testpaths.h"
+#include "tools/jetwriter/jetwriter.h"
 
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QVariant>
 #include <gtest/gtest.h>
 
@@ -121,20 +123,73 @@ TEST(JetReader, FindsTablesCaseInsensitivelyAndReadsUnicodeText) {
     EXPECT_TRUE(empty.tableNames().isEmpty());
 }
 
+// Integers are read from the row itself: each width with its limits, -1 and NULL, next to text
+// columns that libmdb still converts.
+TEST(JetReader, IntegersOfEveryWidthKeepTheirLimitsSignAndNull) {
+    using jet::ColumnType;
+    using Value = jet::Value;
+    const auto integer = [](std::int64_t value) { return Value{value}; };
+    const jet::TableDefinition table{
+        QStringLiteral("numbers"),
+        {{QStringLiteral("id"), ColumnType::AutoNumber},
+         {QStringLiteral("b"), ColumnType::Byte},
+         {QStringLiteral("t"), ColumnType::Text},
+         {QStringLiteral("i"), ColumnType::Integer},
+         {QStringLiteral("l"), ColumnType::Long}},
+        {{integer(1), integer(0), Value{QStringLiteral("Мир")}, integer(-32768),
+          integer(-2147483648LL)},
+         {integer(2), integer(255), Value{}, integer(32767), integer(2147483647LL)},
+         {integer(3), integer(1), Value{QString()}, integer(-1), integer(-1)},
+         {integer(2147483647LL), Value{}, Value{QStringLiteral("b")}, Value{}, Value{}}}};
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Baza.mdb"));
+    jet::writeDatabase(file, {table});
+
+    JetReader reader(file);
+    const Table read = readTable(reader, table.name);
+    const QVariant null;
+    const auto number = [](qlonglong value) { return QVariant(value); };
+    const std::vector<std::vector<QVariant>> expected{
+        {number(1), number(0), QVariant(QStringLiteral("Мир")), number(-32768),
+         number(-2147483648LL)},
+        {number(2), number(255), QVariant(QString()), number(32767), number(2147483647LL)},
+        {number(3), number(1), QVariant(QString()), number(-1), number(-1)},
+        {number(2147483647LL), null, QVariant(QStringLiteral("b")), null, null}};
+    ASSERT_EQ(read.rows.size(), expected.size());
+    for (std::size_t r = 0; r < expected.size(); ++r)
+        for (std::size_t i = 0; i < expected[r].size(); ++i) {
+            SCOPED_TRACE("row " + std::to_string(r) + " column " + std::to_string(i));
+            EXPECT_EQ(read.rows[r][i].isValid(), expected[r][i].isValid());
+            EXPECT_EQ(read.rows[r][i], expected[r][i]);
+        }
+}
+
 struct TextCase {
     QByteArray stored;
     QString expected;
 };
 
-// A text stored as UTF-16 whose surrogate pair straddles the 65,536th code unit, where the
-// conversion to UTF-8 goes piece by piece.
-TextCase straddlingPair() {
-    const QString text = QString(65535, QLatin1Char('a')) + QString::fromUtf8("😀") + u'b';
+// The text as Jet stores it uncompressed: UTF-16LE.
+QByteArray storedUtf16(const QString& text) {
     QByteArray stored;
     for (QChar unit : text)
         stored.append(static_cast<char>(unit.unicode() & 0xFF))
             .append(static_cast<char>(unit.unicode() >> 8));
-    return {stored, text};
+    return stored;
+}
+
+// A text whose surrogate pair straddles the 65,536th code unit, where the conversion to UTF-8 goes
+// piece by piece.
+TextCase straddlingPair() {
+    const QString text = QString(65535, QLatin1Char('a')) + QString::fromUtf8("😀") + u'b';
+    return {storedUtf16(text), text};
+}
+
+// A damaged text of lone high surrogates across the piece boundaries: each waits for a low half
+// that never comes.
+TextCase highSurrogates() {
+    const QString text = QString(140000, QChar(0xD800)) + u'b';
+    return {storedUtf16(text), text};
 }
 
 class JetTextTest : public ::testing::TestWithParam<TextCase> {};
@@ -157,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           9),
                                "abМc"},
                       TextCase{QByteArray("\x3d\xd8\x00\xde", 4), QString::fromUtf8("😀")},
-                      straddlingPair()));
+                      straddlingPair(), highSurrogates()));
 
 } // namespace
 } // namespace kelvane
