@@ -7,7 +7,9 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <memory>
 #include <sqlite3.h>
+#include <string>
 
 namespace kelvane {
 
@@ -124,6 +126,105 @@ void bind(sqlite3_stmt* insert, int parameter, const SourceField& field) {
     }
 }
 
+// Inserts the rows of one table in the order given. Rows are gathered and inserted several at a
+// time by one statement, which spares the engine the work it does once per statement; their texts
+// are copied until then. A row with a long text (a memo) goes in alone, from the source's buffer.
+class RowInserter {
+public:
+    RowInserter(sqlite3* engine, const QString& table, int columnCount, std::vector<int> loaded)
+        : engine_(engine)
+        , table_(table)
+        , columnCount_(columnCount)
+        , loaded_(std::move(loaded)) {
+        const int parameters = sqlite3_limit(engine, SQLITE_LIMIT_VARIABLE_NUMBER, -1);
+        groupRows_ = std::clamp(parameters / std::max(columnCount, 1), 1, GroupRows);
+        pending_.resize(static_cast<std::size_t>(groupRows_) * loaded_.size());
+        texts_.resize(pending_.size());
+    }
+
+    void add(const std::vector<SourceField>& fields) {
+        const bool longText = std::any_of(fields.begin(), fields.end(), [](const SourceField& f) {
+            return f.text.size() > LongText;
+        });
+        if (longText) {
+            insertPendingAlone();
+            insert(single(), fields.data());
+            return;
+        }
+        const std::size_t first = static_cast<std::size_t>(rows_) * loaded_.size();
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            SourceField& kept = pending_[first + i];
+            kept = fields[i];
+            if (kept.kind == SourceField::Kind::Text) {
+                texts_[first + i].assign(kept.text);
+                kept.text = texts_[first + i];
+            }
+        }
+        if (++rows_ < groupRows_)
+            return;
+        if (!group_)
+            group_ = prepare(groupRows_);
+        for (int row = 0; row < rows_; ++row)
+            bindRow(group_->get(), row, &pending_[static_cast<std::size_t>(row) * loaded_.size()]);
+        run(*group_);
+        rows_ = 0;
+    }
+
+    // Inserts the rows still gathered.
+    void finish() { insertPendingAlone(); }
+
+private:
+    static constexpr int GroupRows = 32;
+    static constexpr std::size_t LongText = 4096;
+
+    std::unique_ptr<SqlStatement> prepare(int rows) const {
+        const QString row = QLatin1Char('(') +
+                            QStringList(columnCount_, QStringLiteral("?")).join(QLatin1Char(',')) +
+                            QLatin1Char(')');
+        return std::make_unique<SqlStatement>(
+            engine_, QStringLiteral("INSERT INTO %1 VALUES %2")
+                         .arg(table_, QStringList(rows, row).join(QLatin1Char(','))));
+    }
+
+    SqlStatement& single() {
+        if (!single_)
+            single_ = prepare(1);
+        return *single_;
+    }
+
+    void bindRow(sqlite3_stmt* statement, int row, const SourceField* fields) const {
+        for (std::size_t i = 0; i < loaded_.size(); ++i)
+            bind(statement, row * columnCount_ + loaded_[i] + 1, fields[i]);
+    }
+
+    static void run(SqlStatement& statement) {
+        statement.step();
+        sqlite3_reset(statement.get());
+    }
+
+    void insert(SqlStatement& statement, const SourceField* fields) {
+        bindRow(statement.get(), 0, fields);
+        run(statement);
+    }
+
+    void insertPendingAlone() {
+        for (int row = 0; row < rows_; ++row)
+            insert(single(), &pending_[static_cast<std::size_t>(row) * loaded_.size()]);
+        rows_ = 0;
+    }
+
+    sqlite3* engine_;
+    QString table_;
+    int columnCount_;
+    std::vector<int> loaded_;
+    int groupRows_ = 1;
+    int rows_ = 0;                     // rows gathered
+    std::vector<SourceField> pending_; // their fields, row after row
+    std::vector<std::string> texts_;   // copies of their texts, which pending_ points into
+    std::unique_ptr<SqlStatement> group_;
+    std::unique_ptr<SqlStatement> single_;
+};
+
 } // namespace
 
 ConfigurationLoader::ConfigurationLoader(TableSource& source, sqlite3* engine)
@@ -185,23 +286,15 @@ ConfigurationLoader::Target ConfigurationLoader::checkProsedur(const QString& so
 
 void ConfigurationLoader::copy(const Target& target) {
     QStringList definitions;
-    QStringList parameters;
-    for (const SourceColumn& column : target.columns) {
+    for (const SourceColumn& column : target.columns)
         definitions << quoteIdentifier(column.name) + QLatin1Char(' ') + declaredType(column);
-        parameters << QStringLiteral("?");
-    }
     executeSql(engine_, QStringLiteral("CREATE TABLE %1 (%2)")
                             .arg(target.table, definitions.join(QLatin1String(", "))));
-    SqlStatement insert(engine_, QStringLiteral("INSERT INTO %1 VALUES (%2)")
-                                     .arg(target.table, parameters.join(QLatin1Char(','))));
-    sqlite3_stmt* statement = insert.get();
+    RowInserter inserter(engine_, target.table, static_cast<int>(target.columns.size()),
+                         target.loaded);
     source_.readRows(target.sourceTable, target.loaded,
-                     [&](const std::vector<SourceField>& fields) {
-                         for (std::size_t i = 0; i < fields.size(); ++i)
-                             bind(statement, target.loaded[i] + 1, fields[i]);
-                         insert.step();
-                         sqlite3_reset(statement);
-                     });
+                     [&](const std::vector<SourceField>& fields) { inserter.add(fields); });
+    inserter.finish();
 }
 
 // The children of a node are read by id_parent in num order, so that index carries num too and
