@@ -7,9 +7,11 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <malloc.h>
 #include <memory>
 #include <sqlite3.h>
 #include <string>
+#include <variant>
 
 namespace kelvane {
 
@@ -327,15 +329,36 @@ std::map<QString, QString> ConfigurationLoader::load() {
     };
     const std::map<QString, Indexes> indexed = indexedColumns();
 
-    std::map<QString, QString> problems;
-    executeSql(engine_, QStringLiteral("BEGIN"));
-    for (const Step& step : steps) {
-        executeSql(engine_, QStringLiteral("SAVEPOINT load_table"));
+    // Each table is checked, and its reading announced, before the indexes of the table before it
+    // are built: the source reads it meanwhile. A table that fails its checks keeps its problem.
+    std::vector<std::variant<Target, QString>> checked;
+    const auto checkNext = [&] {
+        const Step& step = steps[checked.size()];
         try {
             const std::optional<QString> sourceTable = source_.findTable(step.table);
             if (!sourceTable)
                 throw Error(QStringLiteral("Таблица %1 не найдена в базе данных").arg(step.table));
-            copy((this->*step.check)(*sourceTable));
+            Target target = (this->*step.check)(*sourceTable);
+            source_.expect(target.sourceTable, target.loaded);
+            checked.emplace_back(std::move(target));
+        } catch (const Error& error) {
+            checked.emplace_back(error.message());
+        }
+    };
+
+    std::map<QString, QString> problems;
+    executeSql(engine_, QStringLiteral("BEGIN"));
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const Step& step = steps[i];
+        if (checked.size() == i)
+            checkNext();
+        executeSql(engine_, QStringLiteral("SAVEPOINT load_table"));
+        try {
+            if (const QString* problem = std::get_if<QString>(&checked[i]))
+                throw Error(*problem);
+            copy(std::get<Target>(checked[i]));
+            if (i + 1 < std::size(steps))
+                checkNext();
             for (const QStringList& columns : indexed.at(step.table)) {
                 QStringList quoted;
                 for (const QString& column : columns)
@@ -344,6 +367,9 @@ std::map<QString, QString> ConfigurationLoader::load() {
                                         .arg(indexName(step.table, columns), step.table,
                                              quoted.join(QLatin1String(", "))));
             }
+            // Sorting for the indexes leaves freed memory between blocks still in use; it goes back
+            // to the system before the next table, which may hold a long memo, comes in.
+            malloc_trim(0);
             executeSql(engine_, QStringLiteral("RELEASE load_table"));
         } catch (const Error& error) {
             executeSql(engine_, QStringLiteral("ROLLBACK TO load_table"));

@@ -50,9 +50,10 @@ int columnNamed(MdbTableDef* table, const char* name) {
     return -1;
 }
 
-// Reads the current row's memo value of `column` whole, as the stored bytes. A value never holds
-// more than the file of `fileSize` bytes that it lies in: a longer length is damage (and a chain
-// of pages that runs in a circle could otherwise be followed up to that length).
+// Reads the current row's memo value of `column` whole, decoded to UTF-8 page by page as it is
+// read. A value never holds more than the file of `fileSize` bytes that it lies in: a longer length
+// is damage (and a chain of pages that runs in a circle could otherwise be followed up to that
+// length).
 QByteArray readMemo(MdbHandle* mdb, MdbColumn* column, std::vector<char>& page, qint64 fileSize) {
     if (column->cur_value_len < MDB_MEMO_OVERHEAD)
         return {};
@@ -65,15 +66,18 @@ QByteArray readMemo(MdbHandle* mdb, MdbColumn* column, std::vector<char>& page, 
         throw Error(QStringLiteral("Значение столбца %1 длиной %2 байт больше самого файла")
                         .arg(QString::fromUtf8(column->name))
                         .arg(length));
-    QByteArray stored;
-    stored.reserve(length);
+    JetTextDecoder text(length);
+    qsizetype read = 0;
     column->bind_ptr = page.data();
     for (std::size_t piece = mdb_ole_read(mdb, column, header, MDB_PGSIZE);
-         piece > 0 && stored.size() < length; piece = mdb_ole_read_next(mdb, column, header))
-        stored.append(page.data(), static_cast<qsizetype>(std::min<std::size_t>(
-                                       piece, static_cast<std::size_t>(length - stored.size()))));
+         piece > 0 && read < length; piece = mdb_ole_read_next(mdb, column, header)) {
+        const qsizetype size = std::min(
+            static_cast<qsizetype>(std::min<std::size_t>(piece, MDB_PGSIZE)), length - read);
+        text.add(page.data(), size);
+        read += size;
+    }
     column->bind_ptr = nullptr;
-    return stored;
+    return text.finish();
 }
 
 // The current row's value of the integer column `column`, read from the row's page as libmdb
@@ -144,7 +148,7 @@ void readTableRows(MdbHandle* mdb, MdbTableDef* def, const QString& table,
             Read& read = reads[i];
             SourceField& field = fields[i];
             if (read.kind == SourceColumn::Kind::Memo) {
-                memos[i] = decodeJetTextToUtf8(readMemo(mdb, read.column, read.buffer, fileSize));
+                memos[i] = readMemo(mdb, read.column, read.buffer, fileSize);
                 field = {SourceField::Kind::Text, 0,
                          std::string_view(memos[i].constData(),
                                           static_cast<std::size_t>(memos[i].size()))};

@@ -42,6 +42,12 @@ public:
     // order given. Binary columns must not be requested.
     virtual void readRows(const QString& table, const std::vector<int>& positions,
                           const RowSink& sink) = 0;
+    // Announces that readRows() of this table and positions comes next, so that a source may begin
+    // reading it at once.
+    virtual void expect(const QString& table, const std::vector<int>& positions) {
+        static_cast<void>(table);
+        static_cast<void>(positions);
+    }
 };
 
 } // namespace kelvane
