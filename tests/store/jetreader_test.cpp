@@ -199,6 +199,20 @@ TEST_P(JetTextTest, Decodes) {
     EXPECT_EQ(decodeJetTextToUtf8(GetParam().stored), GetParam().expected.toUtf8());
 }
 
+// A memo value arrives page by page: every cut, inside a two-byte unit, a surrogate pair or the
+// FF FE header included, decodes as the whole value does.
+TEST_P(JetTextTest, DecodesTheSameInPiecesOfAnySize) {
+    const QByteArray& stored = GetParam().stored;
+    const QByteArray whole = GetParam().expected.toUtf8();
+    for (qsizetype size : {qsizetype{1}, qsizetype{2}, qsizetype{3}, qsizetype{4093}}) {
+        SCOPED_TRACE(size);
+        JetTextDecoder decoder(stored.size());
+        for (qsizetype at = 0; at < stored.size(); at += size)
+            decoder.add(stored.constData() + at, std::min(size, stored.size() - at));
+        EXPECT_EQ(decoder.finish(), whole);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Forms, JetTextTest,
     ::testing::Values(TextCase{QByteArray(), QString()}, TextCase{QByteArray("A\0b\0", 4), "Ab"},
@@ -212,6 +226,11 @@ INSTANTIATE_TEST_SUITE_P(
                                           9),
                                "abМc"},
                       TextCase{QByteArray("\x3d\xd8\x00\xde", 4), QString::fromUtf8("😀")},
+                      TextCase{QByteArray("\xff\xfe"
+                                          "a\0A\0",
+                                          6),
+                               "aA"},
+                      TextCase{QByteArray("A\0b", 3), "A"}, TextCase{QByteArray("\xff", 1), ""},
                       straddlingPair(), highSurrogates()));
 
 } // namespace
