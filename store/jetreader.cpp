@@ -101,6 +101,18 @@ std::optional<std::int64_t> readInteger(MdbHandle* mdb, const MdbColumn* column)
     return static_cast<std::int32_t>(mdb_get_int32(mdb->pg_buf, start));
 }
 
+// The current row's value of the Text column `column`, decoded from the row's page into `text`:
+// empty when it is NULL (as libmdb gives it), or lies outside the page.
+void readText(MdbHandle* mdb, const MdbColumn* column, std::string& text) {
+    const int start = column->cur_value_start;
+    const int length = column->cur_value_len;
+    if (length <= 0 || start < 0 || start > MDB_PGSIZE - length) {
+        text.clear();
+        return;
+    }
+    decodeJetShortText(reinterpret_cast<const char*>(mdb->pg_buf) + start, length, text);
+}
+
 // Reads the rows of the opened table `def` (named `table` in messages), as readRows() does.
 void readTableRows(MdbHandle* mdb, MdbTableDef* def, const QString& table,
                    const std::vector<int>& positions, const TableSource::RowSink& sink,
@@ -116,6 +128,7 @@ void readTableRows(MdbHandle* mdb, MdbTableDef* def, const QString& table,
         SourceColumn::Kind kind;
         std::vector<char> buffer; // bind buffer, or one page for memo pieces
         int length = 0;
+        std::string text; // a Text value decoded
     };
     std::vector<Read> reads;
     reads.reserve(positions.size());
@@ -128,16 +141,16 @@ void readTableRows(MdbHandle* mdb, MdbTableDef* def, const QString& table,
         if (kind == SourceColumn::Kind::Binary)
             throw Error(QStringLiteral("Столбец %1.%2 двоичный и не читается")
                             .arg(table, QString::fromUtf8(column->name)));
-        std::size_t size = mdb->bind_size;
+        std::size_t size = 0;
         if (kind == SourceColumn::Kind::Memo)
             size = MDB_PGSIZE;
-        else if (kind == SourceColumn::Kind::Integer)
-            size = 0;
-        reads.push_back({position, column, kind, std::vector<char>(size), 0});
+        else if (kind == SourceColumn::Kind::Other)
+            size = mdb->bind_size;
+        reads.push_back({position, column, kind, std::vector<char>(size), 0, {}});
     }
-    // Integers are read from the row itself instead of as the text libmdb would print them.
+    // Integers and texts are read from the row itself instead of through libmdb's printing.
     for (Read& read : reads)
-        if (read.kind != SourceColumn::Kind::Memo && read.kind != SourceColumn::Kind::Integer)
+        if (read.kind == SourceColumn::Kind::Other)
             mdb_bind_column(def, read.position + 1, read.buffer.data(), &read.length);
 
     std::vector<SourceField> fields(reads.size());
@@ -157,6 +170,11 @@ void readTableRows(MdbHandle* mdb, MdbTableDef* def, const QString& table,
             if (read.kind == SourceColumn::Kind::Integer) {
                 const std::optional<std::int64_t> value = readInteger(mdb, read.column);
                 field = value ? SourceField{SourceField::Kind::Integer, *value, {}} : SourceField{};
+                continue;
+            }
+            if (read.kind == SourceColumn::Kind::Text) {
+                readText(mdb, read.column, read.text);
+                field = {SourceField::Kind::Text, 0, read.text};
                 continue;
             }
             field = {SourceField::Kind::Text, 0,

@@ -36,6 +36,29 @@ QByteArray JetTextDecoder::finish() {
     return std::move(utf8_);
 }
 
+void decodeJetShortText(const char* stored, qsizetype size, std::string& utf8) {
+    utf8.clear();
+    bool ended = false;
+    JetTextUnits().add(stored, size, [&](char16_t unit) {
+        if (unit == 0)
+            ended = true;
+        if (ended)
+            return;
+        if (unit < 0x80) {
+            utf8 += static_cast<char>(unit);
+        } else if (unit < 0x800) {
+            utf8 += static_cast<char>(0xC0 | unit >> 6);
+            utf8 += static_cast<char>(0x80 | (unit & 0x3F));
+        } else if (QChar::isSurrogate(unit)) {
+            utf8 += '?';
+        } else {
+            utf8 += static_cast<char>(0xE0 | unit >> 12);
+            utf8 += static_cast<char>(0x80 | (unit >> 6 & 0x3F));
+            utf8 += static_cast<char>(0x80 | (unit & 0x3F));
+        }
+    });
+}
+
 QString decodeJetText(const QByteArray& stored) {
     QString text;
     text.reserve(stored.size());

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace kelvane {
@@ -70,6 +71,11 @@ private:
     qsizetype used_ = 0;
     QByteArray utf8_;
 };
+
+// Decodes a stored Text value (not Memo) to UTF-8 into `utf8` as libmdb converts it, so that a
+// value read from the row equals the one libmdb gives: a surrogate code unit, which its UCS-2
+// conversion refuses, becomes '?', and the text ends at its first NUL.
+void decodeJetShortText(const char* stored, qsizetype size, std::string& utf8);
 
 // Decodes a whole stored Jet 4.0 text value.
 QString decodeJetText(const QByteArray& stored);

@@ -164,6 +164,46 @@ TEST(JetReader, IntegersOfEveryWidthKeepTheirLimitsSignAndNull) {
         }
 }
 
+// Texts are decoded from the row itself as libmdb converts them: a surrogate code unit becomes
+// '?', a text ends at its first NUL; the exporter prints the same.
+TEST(JetReader, TextsReadFromTheRowAreWhatTheExporterPrints) {
+    const QStringList texts{QStringLiteral("Мир"),
+                            QStringLiteral("café"),
+                            QString::fromUtf8("a😀b"),
+                            QStringLiteral("x") + QChar(0) + QStringLiteral("y"),
+                            QStringLiteral("Āb"),
+                            QString(255, QChar(0x4E2D)),
+                            QString()};
+    const QStringList expected{QStringLiteral("Мир"),
+                               QStringLiteral("café"),
+                               QStringLiteral("a??b"),
+                               QStringLiteral("x"),
+                               QStringLiteral("Āb"),
+                               QString(255, QChar(0x4E2D)),
+                               QString()};
+    jet::TableDefinition table{QStringLiteral("texts"),
+                               {{QStringLiteral("n"), jet::ColumnType::Long},
+                                {QStringLiteral("t"), jet::ColumnType::Text}},
+                               {}};
+    for (const QString& text : texts)
+        table.rows.push_back(
+            {jet::Value{static_cast<std::int64_t>(table.rows.size())}, jet::Value{text}});
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Baza.mdb"));
+    jet::writeDatabase(file, {table});
+
+    JetReader reader(file);
+    const Table read = readTable(reader, table.name);
+    const std::vector<QJsonObject> exported = exportedRows(file, table.name);
+    ASSERT_EQ(read.rows.size(), static_cast<std::size_t>(expected.size()));
+    ASSERT_EQ(exported.size(), read.rows.size());
+    for (std::size_t r = 0; r < read.rows.size(); ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(read.rows[r][1].toString(), expected[static_cast<qsizetype>(r)]);
+        EXPECT_EQ(read.rows[r][1].toString(), exported[r].value(QStringLiteral("t")).toString());
+    }
+}
+
 struct TextCase {
     QByteArray stored;
     QString expected;
