@@ -59,18 +59,4 @@ void decodeJetShortText(const char* stored, qsizetype size, std::string& utf8) {
     });
 }
 
-QString decodeJetText(const QByteArray& stored) {
-    QString text;
-    text.reserve(stored.size());
-    JetTextUnits().add(stored.constData(), stored.size(),
-                       [&](char16_t unit) { text.append(QChar(unit)); });
-    return text;
-}
-
-QByteArray decodeJetTextToUtf8(const QByteArray& stored) {
-    JetTextDecoder decoder(stored.size());
-    decoder.add(stored.constData(), stored.size());
-    return decoder.finish();
-}
-
 } // namespace kelvane

@@ -77,9 +77,4 @@ private:
 // conversion refuses, becomes '?', and the text ends at its first NUL.
 void decodeJetShortText(const char* stored, qsizetype size, std::string& utf8);
 
-// Decodes a whole stored Jet 4.0 text value.
-QString decodeJetText(const QByteArray& stored);
-// The same text as UTF-8.
-QByteArray decodeJetTextToUtf8(const QByteArray& stored);
-
 } // namespace kelvane

@@ -235,8 +235,9 @@ TextCase highSurrogates() {
 class JetTextTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(JetTextTest, Decodes) {
-    EXPECT_EQ(decodeJetText(GetParam().stored), GetParam().expected);
-    EXPECT_EQ(decodeJetTextToUtf8(GetParam().stored), GetParam().expected.toUtf8());
+    JetTextDecoder decoder;
+    decoder.add(GetParam().stored.constData(), GetParam().stored.size());
+    EXPECT_EQ(decoder.finish(), GetParam().expected.toUtf8());
 }
 
 // A memo value arrives page by page: every cut, inside a two-byte unit, a surrogate pair or the
