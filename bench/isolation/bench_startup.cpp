@@ -14,11 +14,25 @@
 //              which both peaks count (the reader wrote every page of it);
 //   together   the peak of program and reader together, sampled every millisecond as the sum of
 //              their proportional resident memory (Pss: a shared page counts once in the sum).
+// Then the same for the window (this program with --window DIR, which starts the window as
+// `kelvane FILE` does, offscreen), the median of five starts:
+//   window     from exec until the window is painted, minus the same on the 35-row file;
+//   ratio      window / export;
+//   qt, create, show, paint   the steps of that start (the toolkit, the window's creation with
+//              the file's opening, the first show with the tree and the first diagram, the first
+//              paint);
+//   program, together   the peaks as above; above empty: the program's peak over the same on
+//              the 35-row file;
+//   read, parse, nodes  the stored tree loaded once more: the text read and converted, parsed,
+//              and decoded into a tree view's model;
+//   tree       the heap that tree view holds, and per node.
 //   bench_startup [ROWS...]
 // With --hostile it makes instead the files that a hostile sender could: a structura text of
 // 200 MB, a konfigtree of 5,000,000 rows, a file of 2 GiB of empty pages after the tables, and
 // prints for each how the start ended (the message, or "opened") and the same peaks.
 //   bench_startup --hostile
+#include "bench/isolation/processmemory.h"
+#include "bench/isolation/windowstart.h"
 #include "navigation/errorsink.h"
 #include "navigation/headlessview.h"
 #include "navigation/openedconfiguration.h"
@@ -33,12 +47,9 @@
 #include <QProcess>
 #include <QTextStream>
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <sys/resource.h>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -124,65 +135,10 @@ long residentImageKiB() {
     return resident;
 }
 
-QList<QByteArray> fileLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll().split('\n');
-}
-
-// The largest sum of the proportional resident memory of this process and its children, sampled
-// every millisecond while it lives.
-class MemorySampler {
-public:
-    MemorySampler()
-        : thread_([this] {
-            while (!stop_) {
-                peakKiB_ = std::max(peakKiB_.load(), totalKiB());
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-        }) {}
-    ~MemorySampler() { stopped(); }
-    MemorySampler(const MemorySampler&) = delete;
-    MemorySampler& operator=(const MemorySampler&) = delete;
-
-    long stopped() {
-        stop_ = true;
-        if (thread_.joinable())
-            thread_.join();
-        return peakKiB_;
-    }
-
-private:
-    static long pssKiB(const QString& process) {
-        for (const QByteArray& line :
-             fileLines(QStringLiteral("/proc/%1/smaps_rollup").arg(process)))
-            if (line.startsWith("Pss:"))
-                return line.mid(4).trimmed().split(' ').first().toLong();
-        return 0;
-    }
-
-    static long totalKiB() {
-        long total = pssKiB(QStringLiteral("self"));
-        for (const QString& task :
-             QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            for (const QByteArray& line :
-                 fileLines(QStringLiteral("/proc/self/task/%1/children").arg(task)))
-                for (const QByteArray& child : line.split(' '))
-                    if (!child.trimmed().isEmpty())
-                        total += pssKiB(QString::fromLatin1(child.trimmed()));
-        return total;
-    }
-
-    std::atomic<bool> stop_ = false;
-    std::atomic<long> peakKiB_ = 0;
-    std::thread thread_;
-};
-
 // The start of kelvane-render in this process; prints the peaks as "program reader image
 // together", then the first message of a start that failed.
 int once(const QString& folder) {
-    MemorySampler sampler;
+    kelvane::bench::MemorySampler sampler;
     kelvane::HeadlessView view(kelvane::HeadlessView::Tree::MatchingTable);
     RecordingSink sink;
     kelvane::OpenedConfiguration configuration(view, sink);
@@ -194,13 +150,8 @@ int once(const QString& folder) {
     const long together = sampler.stopped();
     rusage children{};
     getrusage(RUSAGE_CHILDREN, &children);
-    // The process's own peak from its memory map: getrusage keeps a peak across exec, which
-    // would be the peak of the benchmark that started this process.
-    long program = 0;
-    for (const QByteArray& line : fileLines(QStringLiteral("/proc/self/status")))
-        if (line.startsWith("VmHWM:"))
-            program = line.mid(6).trimmed().split(' ').first().toLong();
-    std::printf("%ld %ld %ld %ld\n", program, children.ru_maxrss, residentImageKiB(), together);
+    std::printf("%ld %ld %ld %ld\n", kelvane::bench::peakResidentKiB(), children.ru_maxrss,
+                residentImageKiB(), together);
     if (!sink.messages.isEmpty())
         std::printf("%s\n", sink.messages.first().toUtf8().constData());
     return 0;
@@ -237,6 +188,60 @@ Peaks measureOnce(const QString& folder) {
     if (lines.size() > 1)
         peaks.message = QString::fromUtf8(lines[1]);
     return peaks;
+}
+
+// One start of the window in a process of its own.
+struct WindowRun {
+    double shownMs = 0;    // exec until painted
+    QList<double> numbers; // the line windowStart prints
+};
+
+WindowRun measureWindow(const QString& folder) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--window"), folder});
+    WindowRun run;
+    while (run.shownMs == 0 && child.waitForReadyRead(-1))
+        if (child.canReadLine() && child.readLine().trimmed() == "shown")
+            run.shownMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    child.waitForFinished(-1);
+    for (const QByteArray& number : child.readAllStandardOutput().trimmed().split(' '))
+        run.numbers << number.toDouble();
+    if (run.shownMs == 0 || run.numbers.size() != 11) {
+        QTextStream(stderr) << "the window did not start on " << folder << Qt::endl;
+        std::exit(1);
+    }
+    return run;
+}
+
+WindowRun medianWindow(const QString& folder) {
+    std::vector<WindowRun> runs;
+    for (int run = 0; run < Runs; ++run)
+        runs.push_back(measureWindow(folder));
+    std::sort(runs.begin(), runs.end(),
+              [](const WindowRun& a, const WindowRun& b) { return a.shownMs < b.shownMs; });
+    return runs[runs.size() / 2];
+}
+
+void printWindows(const std::vector<int>& counts, const std::vector<double>& exports,
+                  const QString& tiny) {
+    const WindowRun empty = medianWindow(tiny);
+    std::printf("\n%9s %10s %7s %6s %7s %6s %6s %12s %13s %12s %6s %6s %6s %9s %6s\n", "rows",
+                "window ms", "ratio", "qt", "create", "show", "paint", "program MiB",
+                "together MiB", "above empty", "read", "parse", "nodes", "tree MiB", "B/node");
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        const WindowRun run = medianWindow(folderFor(counts[i]));
+        const QList<double>& n = run.numbers;
+        const double window = run.shownMs - empty.shownMs;
+        std::printf("%9d %10.0f %7.2f %6.0f %7.0f %6.0f %6.0f %12.1f %13.1f %12.1f %6.0f %6.0f "
+                    "%6.0f %9.1f %6.0f\n",
+                    counts[i], window, window / exports[i], n[0], n[1], n[2], n[3], n[4] / 1024,
+                    n[5] / 1024, (n[4] - empty.numbers[4]) / 1024, n[6], n[7], n[8], n[9] / 1024,
+                    n[10] > 0 ? n[9] * 1024 / n[10] : 0.0);
+        std::fflush(stdout);
+    }
 }
 
 // Writes the tables of a synthetic configuration of `rows` rows after `edit` changed them.
@@ -290,6 +295,8 @@ int hostile() {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 3 && QByteArray(argv[1]) == "--window")
+        return kelvane::bench::windowStart(argc, argv, QString::fromLocal8Bit(argv[2]));
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QLatin1String("--once"))
@@ -303,6 +310,7 @@ int main(int argc, char** argv) {
         counts = {100000, 500000};
 
     const QString tiny = folderFor(TinyRows);
+    std::vector<double> exportsOf;
     std::printf("%9s %12s %11s %7s %12s %11s %10s %13s\n", "rows", "start-up ms", "export ms",
                 "ratio", "program MiB", "reader MiB", "image MiB", "together MiB");
     for (int rows : counts) {
@@ -320,10 +328,12 @@ int main(int argc, char** argv) {
         }
         const double startup = median(startups);
         const double exported = median(exports);
+        exportsOf.push_back(exported);
         std::printf("%9d %12.0f %11.0f %7.2f %12.1f %11.1f %10.1f %13.1f\n", rows, startup,
                     exported, startup / exported, peaks.program, peaks.reader, peaks.image,
                     peaks.together);
         std::fflush(stdout);
     }
+    printWindows(counts, exportsOf, tiny);
     return 0;
 }

@@ -1,0 +1,91 @@
+#include "bench/isolation/windowstart.h"
+
+#include "app/form1.h"
+#include "app/storedtreemodel.h"
+#include "app/storedtreeview.h"
+#include "app/treeview1target.h"
+#include "bench/isolation/processmemory.h"
+#include "navigation/errorsink.h"
+#include "navigation/openedconfiguration.h"
+#include "store/cursor.h"
+#include "store/treetext/cp1251.h"
+#include "store/treetext/parsecomponenttext.h"
+#include "store/treetext/treeviewapplier.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <cstdio>
+#include <malloc.h>
+#include <memory>
+#include <sys/resource.h>
+
+namespace kelvane::bench {
+
+namespace {
+
+class PrintingSink : public ErrorSink {
+public:
+    void showError(const QString& message) override {
+        std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+    }
+};
+
+double lap(QElapsedTimer& timer) {
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+long heapKiB() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
+}
+
+} // namespace
+
+int windowStart(int argc, char** argv, const QString& folder) {
+    MemorySampler sampler;
+    QElapsedTimer timer;
+    timer.start();
+    QApplication app(argc, argv);
+    const double qt = lap(timer);
+    PrintingSink sink;
+    timer.start();
+    auto form = std::make_unique<TForm1>(sink, QDir(folder).filePath(QStringLiteral("Baza.mdb")));
+    const double create = lap(timer);
+    timer.start();
+    form->show();
+    const double show = lap(timer);
+    timer.start();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        return 1;
+    form->repaint();
+    const double paint = lap(timer);
+    std::printf("shown\n");
+    std::fflush(stdout);
+    const long together = sampler.stopped();
+    const long program = peakResidentKiB();
+
+    // The stored tree once more, step by step, into a view of its own.
+    QByteArray text;
+    timer.start();
+    form->configuration().tbstructura().readUtf8(
+        1, [&text](std::string_view utf8) { text = cp1251::encodeUtf8(utf8); });
+    const double read = lap(timer);
+    timer.start();
+    const ComponentObject root = ParseComponentText(text);
+    const double parse = lap(timer);
+    text.clear();
+    const long before = heapKiB();
+    StoredTreeView view;
+    timer.start();
+    TreeView1Target target(view);
+    TreeViewApplier(target).apply(root);
+    const double nodes = lap(timer);
+    // The parsed text stays held by `root`: the difference is the tree's own.
+    const long tree = heapKiB() - before;
+    std::printf("%.1f %.1f %.1f %.1f %ld %ld %.1f %.1f %.1f %ld %d\n", qt, create, show, paint,
+                program, together, read, parse, nodes, tree, view.nodes().nodeCount());
+    return 0;
+}
+
+} // namespace kelvane::bench
