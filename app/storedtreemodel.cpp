@@ -1,29 +1,23 @@
 #include "app/storedtreemodel.h"
 
-#include "store/error.h"
-
 namespace kelvane {
 
 StoredTreeModel::StoredTreeModel(QObject* parent)
     : QAbstractItemModel(parent) {}
 
 void StoredTreeModel::setNodes(StoredNodes nodes) {
-    const std::size_t count = nodes.size();
+    const auto count = static_cast<std::size_t>(nodes.size());
     // Counting sort of the nodes by parent (the roots first), keeping pre-order within a parent.
     std::vector<int> firstChild(count + 2, 0);
-    for (std::size_t i = 0; i < count; ++i) {
-        const int parent = nodes[i].parent;
-        if (parent >= static_cast<int>(i) || parent < -1)
-            throw Error(QStringLiteral("Неверная ссылка на родительский узел у узла %1").arg(i));
-        ++firstChild[static_cast<std::size_t>(parent) + 2];
-    }
+    for (int i = 0; i < nodes.size(); ++i)
+        ++firstChild[static_cast<std::size_t>(nodes.parent(i)) + 2];
     for (std::size_t i = 1; i < firstChild.size(); ++i)
         firstChild[i] += firstChild[i - 1];
     std::vector<int> rows(count);
     std::vector<int> children(count);
     std::vector<int> next(firstChild.begin(), firstChild.end() - 1);
     for (std::size_t i = 0; i < count; ++i) {
-        const auto slot = static_cast<std::size_t>(nodes[i].parent + 1);
+        const auto slot = static_cast<std::size_t>(nodes.parent(static_cast<int>(i)) + 1);
         rows[i] = next[slot] - firstChild[slot];
         children[static_cast<std::size_t>(next[slot]++)] = static_cast<int>(i);
     }
@@ -79,7 +73,7 @@ QModelIndex StoredTreeModel::parent(const QModelIndex& child) const {
     const int absolute = absoluteIndex(child);
     if (absolute < 0)
         return {};
-    return indexOfAbsolute(nodes_[static_cast<std::size_t>(absolute)].parent);
+    return indexOfAbsolute(nodes_.parent(absolute));
 }
 
 int StoredTreeModel::rowCount(const QModelIndex& parent) const {
@@ -92,10 +86,10 @@ int StoredTreeModel::columnCount(const QModelIndex&) const {
     return 1;
 }
 
-QIcon StoredTreeModel::iconOf(const StoredNode& node) const {
-    QIcon icon = images_(node.imageIndex);
-    if (node.selectedIndex != node.imageIndex) {
-        const QIcon selected = images_(node.selectedIndex);
+QIcon StoredTreeModel::iconOf(const NodeLook& look) const {
+    QIcon icon = images_(look.imageIndex);
+    if (look.selectedIndex != look.imageIndex) {
+        const QIcon selected = images_(look.selectedIndex);
         for (const QSize& size : selected.availableSizes())
             icon.addPixmap(selected.pixmap(size), QIcon::Selected);
     }
@@ -106,18 +100,17 @@ QVariant StoredTreeModel::data(const QModelIndex& index, int role) const {
     const int absolute = absoluteIndex(index);
     if (absolute < 0)
         return {};
-    const StoredNode& item = nodes_[static_cast<std::size_t>(absolute)];
     switch (role) {
     case Qt::DisplayRole:
-        return item.text;
+        return nodes_.text(absolute);
     case Qt::DecorationRole:
-        return images_ ? QVariant(iconOf(item)) : QVariant();
+        return images_ ? QVariant(iconOf(nodes_.look(absolute))) : QVariant();
     case ImageIndexRole:
-        return item.imageIndex;
+        return nodes_.look(absolute).imageIndex;
     case SelectedIndexRole:
-        return item.selectedIndex;
+        return nodes_.look(absolute).selectedIndex;
     case DataWordRole:
-        return static_cast<qulonglong>(item.data);
+        return static_cast<qulonglong>(nodes_.data(absolute));
     default:
         return {};
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/treetext/storednode.h"
+#include "store/treetext/storednodes.h"
 
 #include <QAbstractItemModel>
 #include <QIcon>
@@ -25,12 +25,11 @@ public:
 
     explicit StoredTreeModel(QObject* parent = nullptr);
 
-    // Replaces every node by a flat pre-order list; only the parent links shape the tree.
-    // Throws kelvane::Error when a parent link does not point backwards.
+    // Replaces every node by a flat pre-order list.
     void setNodes(StoredNodes nodes);
     void clear();
     const StoredNodes& nodes() const { return nodes_; }
-    int nodeCount() const { return static_cast<int>(nodes_.size()); }
+    int nodeCount() const { return nodes_.size(); }
 
     // The image list that supplies the node icons; an empty function shows none.
     void setImages(ImageList images);
@@ -48,7 +47,7 @@ public:
 private:
     // The absolute indexes of the children of a node, or of the roots for -1.
     std::span<const int> childrenOf(int absolute) const;
-    QIcon iconOf(const StoredNode& node) const;
+    QIcon iconOf(const NodeLook& look) const;
 
     StoredNodes nodes_;
     std::vector<int> rows_;       // row of each node below its parent

@@ -5,7 +5,7 @@
 namespace kelvane {
 
 void HeadlessView::selectAbsoluteIndex(int index) {
-    if (treeSource_ == Tree::Stored && (index < 0 || index >= static_cast<int>(nodes().size())))
+    if (treeSource_ == Tree::Stored && (index < 0 || index >= nodes().size()))
         throw Error(QStringLiteral("Invalid index"));
     selected_ = index;
     if (selections_.size() == RecentSelections)
@@ -18,7 +18,7 @@ std::optional<int> HeadlessView::firstNodeChildCount() const {
         return 1;
     if (nodes().empty())
         return std::nullopt;
-    return nodes().front().childCount;
+    return nodes().childCount(0);
 }
 
 void HeadlessView::replayOn(NavigatorView& view) const {

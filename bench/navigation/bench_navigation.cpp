@@ -94,9 +94,9 @@ Time medianOf(const std::function<void()>& step, const std::function<void()>& be
 }
 
 int nodeNamed(const StoredNodes& nodes, const QString& name, int depth) {
-    for (std::size_t i = 0; i < nodes.size(); ++i)
-        if (nodes[i].depth == depth && nodes[i].text == name)
-            return static_cast<int>(i);
+    for (int i = 0; i < nodes.size(); ++i)
+        if (nodes.text(i) == name && nodes.depth(i) == depth)
+            return i;
     return -1;
 }
 
@@ -164,10 +164,9 @@ int main(int argc, char** argv) {
         std::printf("no class %s\n", BigClass.toUtf8().constData());
         return 1;
     }
-    const int object = bigClass + 1 + nodes[static_cast<std::size_t>(bigClass)].descendants / 2;
-    std::printf("rows %zu, %s with %d objects, %s\n", nodes.size(), BigClass.toUtf8().constData(),
-                nodes[static_cast<std::size_t>(bigClass)].childCount,
-                inWindow ? "in the window" : "headless");
+    const int object = bigClass + 1 + nodes.descendants(bigClass) / 2;
+    std::printf("rows %d, %s with %d objects, %s\n", nodes.size(), BigClass.toUtf8().constData(),
+                nodes.childCount(bigClass), inWindow ? "in the window" : "headless");
     const auto paint = [&] { session.paint(); };
     const auto clickTree = [&](int index) {
         configuration.run([&] { configuration.navigator().TreeView1Click(index); });

@@ -1,7 +1,6 @@
 #include "store/treetext/readnodelist.h"
 
 #include "store/error.h"
-#include "store/treetext/cp1251.h"
 
 #include <algorithm>
 
@@ -23,15 +22,6 @@ std::int32_t int32At(const unsigned char* p) {
         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24));
 }
 
-// Sets `descendants` from the parent links in one backward pass.
-void countDescendants(StoredNodes& nodes) {
-    for (auto i = static_cast<qsizetype>(nodes.size()) - 1; i >= 0; --i) {
-        const int parent = nodes[i].parent;
-        if (parent >= 0)
-            nodes[parent].descendants += nodes[i].descendants + 1;
-    }
-}
-
 class NodeListDecoder {
 public:
     NodeListDecoder(const QByteArray& block, StoredNodes& nodes)
@@ -41,7 +31,6 @@ public:
 
     void run() {
         std::int32_t roots = std::max(readInt32(), 0);
-        int rootRow = 0;
         // One entry per open level: the node and how many of its children are still to come.
         struct Level {
             int node;
@@ -50,7 +39,6 @@ public:
         std::vector<Level> levels;
         for (;;) {
             int parent = -1;
-            int row = 0;
             if (!levels.empty()) {
                 Level& level = levels.back();
                 if (level.remaining == 0) {
@@ -59,16 +47,14 @@ public:
                 }
                 --level.remaining;
                 parent = level.node;
-                row = nodes_[parent].childCount;
             } else {
                 if (roots == 0)
                     break;
                 --roots;
-                row = rootRow++;
             }
-            const std::int32_t children = readNode(parent, row);
+            const std::int32_t children = readNode(parent);
             if (children > 0)
-                levels.push_back({static_cast<int>(nodes_.size()) - 1, children});
+                levels.push_back({nodes_.size() - 1, children});
         }
     }
 
@@ -82,28 +68,17 @@ private:
     }
 
     // Reads one record, appends its node and returns its declared child count.
-    std::int32_t readNode(int parent, int row) {
+    std::int32_t readNode(int parent) {
         const std::int32_t size = readInt32();
         if (size < FixedRecordSize || size > MaxRecordSize || end_ - p_ < size)
             streamReadError();
         const int length = p_[24];
         if (FixedRecordSize + length > size)
             streamReadError();
-        StoredNode node;
-        node.imageIndex = int32At(p_);
-        node.selectedIndex = int32At(p_ + 4);
-        node.stateIndex = int32At(p_ + 8);
-        node.overlayIndex = int32At(p_ + 12);
-        node.data = static_cast<std::uint32_t>(int32At(p_ + 16));
+        const NodeLook look{int32At(p_), int32At(p_ + 4), int32At(p_ + 8), int32At(p_ + 12)};
         const std::int32_t children = int32At(p_ + 20);
-        node.text = cp1251::decode(reinterpret_cast<const char*>(p_ + 25), length);
-        node.parent = parent;
-        node.row = row;
-        if (parent >= 0) {
-            node.depth = nodes_[parent].depth + 1;
-            ++nodes_[parent].childCount;
-        }
-        nodes_.push_back(std::move(node));
+        nodes_.append(parent, look, static_cast<std::uint32_t>(int32At(p_ + 16)),
+                      QByteArrayView(p_ + 25, length));
         p_ += size;
         return children;
     }
@@ -117,14 +92,16 @@ private:
 
 void ReadNodeListInto(const QByteArray& block, StoredNodes& nodes) {
     nodes.clear();
-    nodes.reserve(static_cast<std::size_t>(block.size() / (4 + FixedRecordSize)));
+    // Bounds of what the block holds, given back once it is read.
+    nodes.reserve(static_cast<std::size_t>(block.size() / (4 + FixedRecordSize)),
+                  static_cast<std::size_t>(block.size()));
     try {
         NodeListDecoder(block, nodes).run();
     } catch (const Error&) {
-        countDescendants(nodes);
+        nodes.squeeze();
         throw;
     }
-    countDescendants(nodes);
+    nodes.squeeze();
 }
 
 StoredNodes ReadNodeList(const QByteArray& block) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/treetext/storednode.h"
+#include "store/treetext/storednodes.h"
 
 namespace kelvane {
 

@@ -100,7 +100,7 @@ Shown shown(TForm1& form) {
     result.configuration = &configuration;
     const StoredTreeModel& nodes = form.TreeView1->nodes();
     for (int index = 0; index < nodes.nodeCount(); ++index) {
-        result.tree << nodes.nodes()[static_cast<std::size_t>(index)].text;
+        result.tree << nodes.nodes().text(index);
         result.expanded += form.TreeView1->isExpanded(nodes.indexOfAbsolute(index)) ? 1 : 0;
     }
     const StoredTreeView& view = *form.TreeView1;

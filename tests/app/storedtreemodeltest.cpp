@@ -14,12 +14,10 @@ namespace {
 
 // A flat pre-order list from parent links.
 StoredNodes nodesWithParents(const std::vector<int>& parents) {
-    StoredNodes nodes(parents.size());
+    StoredNodes nodes;
     for (std::size_t i = 0; i < parents.size(); ++i) {
-        nodes[i].text = QStringLiteral("n%1").arg(i);
-        nodes[i].imageIndex = static_cast<int>(i);
-        nodes[i].selectedIndex = static_cast<int>(i);
-        nodes[i].parent = parents[i];
+        const auto picture = static_cast<std::int32_t>(i);
+        nodes.append(parents[i], {picture, picture}, 0, QByteArray("n") + QByteArray::number(i));
     }
     return nodes;
 }
@@ -58,12 +56,6 @@ TEST(StoredTreeModel, AbsoluteIndexRoundTripsAndMatchesTheShape) {
     }
     EXPECT_FALSE(model.indexOfAbsolute(-1).isValid());
     EXPECT_FALSE(model.indexOfAbsolute(7).isValid());
-}
-
-TEST(StoredTreeModel, RejectsForwardParentLinks) {
-    StoredTreeModel model;
-    EXPECT_THROW(model.setNodes(nodesWithParents({-1, 2, 0})), Error);
-    EXPECT_THROW(model.setNodes(nodesWithParents({0})), Error);
 }
 
 TEST(StoredTreeView, SelectingByProgramExpandsAndNeverReportsAClick) {

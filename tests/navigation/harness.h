@@ -10,12 +10,12 @@
 
 namespace kelvane::test {
 
-// A stored tree of `size` nodes whose first node has `firstChildren` children; only the counts
-// matter to navigation.
+// A stored tree of `size` nodes whose first node has `firstChildren` children (as many as the size
+// allows), the rest roots; only the counts matter to navigation.
 inline StoredNodes treeOfSize(int size, int firstChildren = 3) {
-    StoredNodes nodes(static_cast<std::size_t>(size));
-    if (!nodes.empty())
-        nodes.front().childCount = firstChildren;
+    StoredNodes nodes;
+    for (int i = 0; i < size; ++i)
+        nodes.append(i == 0 || i > firstChildren ? -1 : 0, {}, 0, {});
     return nodes;
 }
 

@@ -28,8 +28,8 @@ QString apply(const QByteArray& text, RecordingTreeView& tree) {
 
 QStringList texts(const StoredNodes& nodes) {
     QStringList list;
-    for (const StoredNode& node : nodes)
-        list.append(node.text);
+    for (int i = 0; i < nodes.size(); ++i)
+        list.append(nodes.text(i));
     return list;
 }
 
@@ -53,7 +53,7 @@ TEST(StringToComponent, StoredTreeText) {
                            "Font.Style = []", "ReadOnly = True", "beginUpdate", "replaceNodes 2",
                            "endUpdate", "Images = Form1.ImageList1"}));
     EXPECT_EQ(texts(tree.nodes()), QStringList({"A", "BC"}));
-    EXPECT_EQ(tree.nodes()[1].parent, 0);
+    EXPECT_EQ(tree.nodes().parent(1), 0);
 }
 
 TEST(DeferredTreeView, AppliesLaterWhatTheTextSetAsTheTargetMeantWouldHaveTakenIt) {
@@ -179,7 +179,7 @@ TEST(StringToComponent, NodeListCutShortKeepsNodesRead) {
         "Error reading TreeView1.Items.Data: Stream read error");
     EXPECT_EQ(tree.log(), QStringList({"Left = 0", "beginUpdate", "replaceNodes 2", "endUpdate"}));
     EXPECT_EQ(texts(tree.nodes()), QStringList({"root", "a"}));
-    EXPECT_EQ(tree.nodes()[0].childCount, 1);
+    EXPECT_EQ(tree.nodes().childCount(0), 1);
 }
 
 TEST(StringToComponent, RootMustBeTheTreeView) {
@@ -224,10 +224,11 @@ TEST(StringToComponent, SortTypeByText) {
         EXPECT_EQ(texts(tree.nodes()), order) << lines.constData();
         if (order == sorted) {
             const StoredNodes& nodes = tree.nodes();
-            EXPECT_EQ(nodes[2].parent, 1);
-            EXPECT_EQ(nodes[3].row, 1);
-            EXPECT_EQ(nodes[4].row, 2);
-            EXPECT_EQ(nodes[1].descendants, 2);
+            std::vector<int> parents;
+            for (int i = 0; i < nodes.size(); ++i)
+                parents.push_back(nodes.parent(i));
+            EXPECT_EQ(parents, std::vector<int>({-1, -1, 1, 1, -1}));
+            EXPECT_EQ(nodes.descendants(1), 2);
         }
     }
 }

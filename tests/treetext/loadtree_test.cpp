@@ -55,8 +55,8 @@ TEST(LoadTree, ReadsTheFirstRowAsWindows1251) {
     // ★ has no Windows-1251 byte and arrives as '?'; € has one.
     ASSERT_FALSE(tree.log().isEmpty());
     EXPECT_EQ(tree.log().front(), QStringLiteral("Hint = 'Справочники ? €'"));
-    ASSERT_EQ(tree.nodes().size(), 1u);
-    EXPECT_EQ(tree.nodes()[0].text, QStringLiteral("Дерево"));
+    ASSERT_EQ(tree.nodes().size(), 1);
+    EXPECT_EQ(tree.nodes().text(0), QStringLiteral("Дерево"));
 }
 
 TEST(LoadTree, PropagatesErrors) {

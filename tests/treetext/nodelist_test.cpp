@@ -41,21 +41,18 @@ TEST(ReadNodeList, ExampleBlock) {
                                                  "00000000"
                                                  "024243");
     const StoredNodes nodes = ReadNodeList(block);
-    ASSERT_EQ(nodes.size(), 2u);
-    EXPECT_EQ(nodes[0].text, "A");
-    EXPECT_EQ(nodes[0].imageIndex, 5);
-    EXPECT_EQ(nodes[0].selectedIndex, 6);
-    EXPECT_EQ(nodes[0].stateIndex, -1);
-    EXPECT_EQ(nodes[0].overlayIndex, -2);
-    EXPECT_EQ(nodes[0].data, 0xFFFFFFFFu);
-    EXPECT_EQ(nodes[0].parent, -1);
-    EXPECT_EQ(nodes[0].childCount, 1);
-    EXPECT_EQ(nodes[0].descendants, 1);
-    EXPECT_EQ(nodes[1].text, "BC");
-    EXPECT_EQ(nodes[1].data, 42u);
-    EXPECT_EQ(nodes[1].parent, 0);
-    EXPECT_EQ(nodes[1].depth, 1);
-    EXPECT_EQ(nodes[1].row, 0);
+    ASSERT_EQ(nodes.size(), 2);
+    EXPECT_EQ(nodes.text(0), "A");
+    EXPECT_EQ(nodes.look(0), (NodeLook{5, 6, -1, -2}));
+    EXPECT_EQ(nodes.data(0), 0xFFFFFFFFu);
+    EXPECT_EQ(nodes.parent(0), -1);
+    EXPECT_EQ(nodes.childCount(0), 1);
+    EXPECT_EQ(nodes.descendants(0), 1);
+    EXPECT_EQ(nodes.text(1), "BC");
+    EXPECT_EQ(nodes.look(1), (NodeLook{0, 0, 0, 0}));
+    EXPECT_EQ(nodes.data(1), 42u);
+    EXPECT_EQ(nodes.parent(1), 0);
+    EXPECT_EQ(nodes.depth(1), 1);
 }
 
 // Pre-order over two roots: R1(a(b), c), R2.
@@ -64,24 +61,41 @@ TEST(ReadNodeList, PreOrderLinks) {
                              encodeNodeEntry({"a", 1}) + encodeNodeEntry({"b"}) +
                              encodeNodeEntry({"c"}) + encodeNodeEntry({"R2"});
     const StoredNodes nodes = ReadNodeList(block);
-    ASSERT_EQ(nodes.size(), 5u);
+    ASSERT_EQ(nodes.size(), 5);
     struct Expected {
         const char* text;
-        int parent, depth, row, childCount, descendants;
+        int parent, depth, childCount, descendants;
     };
-    const Expected expected[] = {{"R1", -1, 0, 0, 2, 3},
-                                 {"a", 0, 1, 0, 1, 1},
-                                 {"b", 1, 2, 0, 0, 0},
-                                 {"c", 0, 1, 1, 0, 0},
-                                 {"R2", -1, 0, 1, 0, 0}};
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        EXPECT_EQ(nodes[i].text, expected[i].text) << i;
-        EXPECT_EQ(nodes[i].parent, expected[i].parent) << i;
-        EXPECT_EQ(nodes[i].depth, expected[i].depth) << i;
-        EXPECT_EQ(nodes[i].row, expected[i].row) << i;
-        EXPECT_EQ(nodes[i].childCount, expected[i].childCount) << i;
-        EXPECT_EQ(nodes[i].descendants, expected[i].descendants) << i;
+    const Expected expected[] = {{"R1", -1, 0, 2, 3},
+                                 {"a", 0, 1, 1, 1},
+                                 {"b", 1, 2, 0, 0},
+                                 {"c", 0, 1, 0, 0},
+                                 {"R2", -1, 0, 0, 0}};
+    for (int i = 0; i < nodes.size(); ++i) {
+        const Expected& e = expected[i];
+        EXPECT_EQ(nodes.text(i), e.text) << i;
+        EXPECT_EQ(nodes.parent(i), e.parent) << i;
+        EXPECT_EQ(nodes.depth(i), e.depth) << i;
+        EXPECT_EQ(nodes.childCount(i), e.childCount) << i;
+        EXPECT_EQ(nodes.descendants(i), e.descendants) << i;
     }
+}
+
+TEST(StoredNodes, KeepsEachNodesFieldsAndRefusesForwardParents) {
+    StoredNodes nodes;
+    const NodeLook looks[] = {{1, 2, -1, -1}, {1, 2, 3, 4}, {1, 2, -1, -1}, {-7, 2'000'000'000}};
+    const QByteArray texts[] = {"", "\xC0\xE1\xE2", QByteArray(255, 'x'), "z"};
+    for (int i = 0; i < 4; ++i)
+        nodes.append(i - 1, looks[i], 0xFFFFFFF0u + static_cast<std::uint32_t>(i), texts[i]);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(nodes.look(i), looks[i]) << i;
+        EXPECT_EQ(nodes.textBytes(i).toByteArray(), texts[i]) << i;
+        EXPECT_EQ(nodes.data(i), 0xFFFFFFF0u + static_cast<std::uint32_t>(i)) << i;
+    }
+    EXPECT_EQ(nodes.text(1), QStringLiteral("Абв"));
+    for (const int parent : {-2, 4, 5})
+        EXPECT_THROW(nodes.append(parent, {}, 0, "x"), Error) << parent;
+    EXPECT_EQ(nodes.size(), 4);
 }
 
 TEST(ReadNodeList, RecordSizes) {
@@ -108,11 +122,11 @@ TEST(ReadNodeList, RecordSizes) {
             continue;
         }
         const StoredNodes nodes = ReadNodeList(block);
-        ASSERT_EQ(nodes.size(), 2u) << c.what;
-        EXPECT_EQ(nodes[0].text.size(), c.entry.text.size()) << c.what;
-        EXPECT_EQ(nodes[1].text, "next") << c.what;
+        ASSERT_EQ(nodes.size(), 2) << c.what;
+        EXPECT_EQ(nodes.textBytes(0).toByteArray(), c.entry.text) << c.what;
+        EXPECT_EQ(nodes.text(1), "next") << c.what;
     }
-    EXPECT_EQ(ReadNodeList(int32Bytes(1) + encodeNodeEntry({QByteArray(255, '\xC0')}))[0].text,
+    EXPECT_EQ(ReadNodeList(int32Bytes(1) + encodeNodeEntry({QByteArray(255, '\xC0')})).text(0),
               QString(255, QChar(0x0410)));
 }
 
@@ -122,9 +136,8 @@ TEST(ReadNodeList, CountsAndTrailingBytes) {
     // A negative child count is a leaf: the next entry is the second root.
     const StoredNodes nodes = ReadNodeList(int32Bytes(2) + encodeNodeEntry({"a", -5}) +
                                            encodeNodeEntry({"b"}) + "trailing bytes");
-    ASSERT_EQ(nodes.size(), 2u);
-    EXPECT_EQ(nodes[1].parent, -1);
-    EXPECT_EQ(nodes[1].row, 1);
+    ASSERT_EQ(nodes.size(), 2);
+    EXPECT_EQ(nodes.parent(1), -1);
 }
 
 TEST(ReadNodeList, EndsEarlyKeepingWhatWasRead) {
@@ -132,7 +145,7 @@ TEST(ReadNodeList, EndsEarlyKeepingWhatWasRead) {
                             encodeNodeEntry({"b"}) + encodeNodeEntry({"c"});
     struct Case {
         qsizetype length;
-        std::size_t nodesRead;
+        int nodesRead;
     };
     const qsizetype record = 4 + 25 + 1;
     for (const auto [length, nodesRead] :
@@ -143,8 +156,8 @@ TEST(ReadNodeList, EndsEarlyKeepingWhatWasRead) {
         EXPECT_EQ(errorOf(full.left(length)), "Stream read error") << length;
         ASSERT_EQ(nodes.size(), nodesRead) << length;
         if (nodesRead > 0) {
-            EXPECT_EQ(static_cast<std::size_t>(nodes[0].childCount), nodesRead - 1);
-            EXPECT_EQ(static_cast<std::size_t>(nodes[0].descendants), nodesRead - 1);
+            EXPECT_EQ(nodes.childCount(0), nodesRead - 1);
+            EXPECT_EQ(nodes.descendants(0), nodesRead - 1);
         }
     }
 }
@@ -158,11 +171,11 @@ TEST(ReadNodeList, MillionNestedNodes) {
         block += inner;
     block += encodeNodeEntry({"leaf"});
     const StoredNodes nodes = ReadNodeList(block);
-    ASSERT_EQ(nodes.size(), static_cast<std::size_t>(Count));
-    EXPECT_EQ(nodes.front().descendants, Count - 1);
-    EXPECT_EQ(nodes.back().depth, Count - 1);
-    EXPECT_EQ(nodes.back().parent, Count - 2);
-    EXPECT_EQ(nodes.back().text, "leaf");
+    ASSERT_EQ(nodes.size(), Count);
+    EXPECT_EQ(nodes.descendants(0), Count - 1);
+    EXPECT_EQ(nodes.depth(Count - 1), Count - 1);
+    EXPECT_EQ(nodes.parent(Count - 1), Count - 2);
+    EXPECT_EQ(nodes.text(Count - 1), "leaf");
 }
 
 } // namespace

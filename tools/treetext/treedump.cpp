@@ -1,5 +1,7 @@
 #include "tools/treetext/treedump.h"
 
+#include <vector>
+
 namespace kelvane {
 
 namespace {
@@ -21,13 +23,18 @@ QString escaped(const QString& text) {
 QByteArray dumpNodes(const StoredNodes& nodes) {
     QByteArray out;
     const QChar tab = QLatin1Char('\t');
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const StoredNode& node = nodes[i];
+    // A parent comes before its children, so its depth is known when theirs is asked.
+    std::vector<int> depths(static_cast<std::size_t>(nodes.size()));
+    for (int i = 0; i < nodes.size(); ++i) {
+        const int parent = nodes.parent(i);
+        const int depth = parent < 0 ? 0 : depths[static_cast<std::size_t>(parent)] + 1;
+        depths[static_cast<std::size_t>(i)] = depth;
+        const NodeLook& look = nodes.look(i);
         const QString line =
-            QString::number(i) + tab + QString::number(node.depth) + tab + escaped(node.text) +
-            tab + QString::number(node.imageIndex) + tab + QString::number(node.selectedIndex) +
-            tab + QString::number(node.stateIndex) + tab + QString::number(node.overlayIndex) +
-            tab + QString::number(node.data) + QLatin1Char('\n');
+            QString::number(i) + tab + QString::number(depth) + tab + escaped(nodes.text(i)) + tab +
+            QString::number(look.imageIndex) + tab + QString::number(look.selectedIndex) + tab +
+            QString::number(look.stateIndex) + tab + QString::number(look.overlayIndex) + tab +
+            QString::number(nodes.data(i)) + QLatin1Char('\n');
         out += line.toUtf8();
     }
     return out;
