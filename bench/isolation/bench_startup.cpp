@@ -21,8 +21,8 @@
 //   qt, create, show, paint   the steps of that start (the toolkit, the window's creation with
 //              the file's opening, the first show with the tree and the first diagram, the first
 //              paint);
-//   program, together   the peaks as above; above empty: the program's peak over the same on
-//              the 35-row file;
+//   program, together   the peaks as above, from a sixth start that samples them (sampling
+//              slows a start); above empty: the program's peak over the same on the 35-row file;
 //   read, parse, nodes  the stored tree loaded once more: the text read and converted, parsed,
 //              and decoded into a tree view's model;
 //   tree       the heap that tree view holds, and per node.
@@ -196,12 +196,15 @@ struct WindowRun {
     QList<double> numbers; // the line windowStart prints
 };
 
-WindowRun measureWindow(const QString& folder) {
+WindowRun measureWindow(const QString& folder, bool sample) {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer timer;
     timer.start();
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--window"), folder});
+    QStringList arguments{QStringLiteral("--window"), folder};
+    if (sample)
+        arguments << QStringLiteral("--sample");
+    child.start(QCoreApplication::applicationFilePath(), arguments);
     WindowRun run;
     while (run.shownMs == 0 && child.waitForReadyRead(-1))
         if (child.canReadLine() && child.readLine().trimmed() == "shown")
@@ -216,13 +219,18 @@ WindowRun measureWindow(const QString& folder) {
     return run;
 }
 
+// The steps of the median start, the memory of one more start sampled.
 WindowRun medianWindow(const QString& folder) {
     std::vector<WindowRun> runs;
     for (int run = 0; run < Runs; ++run)
-        runs.push_back(measureWindow(folder));
+        runs.push_back(measureWindow(folder, false));
     std::sort(runs.begin(), runs.end(),
               [](const WindowRun& a, const WindowRun& b) { return a.shownMs < b.shownMs; });
-    return runs[runs.size() / 2];
+    WindowRun result = runs[runs.size() / 2];
+    const WindowRun sampled = measureWindow(folder, true);
+    result.numbers[4] = sampled.numbers[4];
+    result.numbers[5] = sampled.numbers[5];
+    return result;
 }
 
 void printWindows(const std::vector<int>& counts, const std::vector<double>& exports,
@@ -295,8 +303,9 @@ int hostile() {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 3 && QByteArray(argv[1]) == "--window")
-        return kelvane::bench::windowStart(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc >= 3 && QByteArray(argv[1]) == "--window")
+        return kelvane::bench::windowStart(argc, argv, QString::fromLocal8Bit(argv[2]),
+                                           argc == 4 && QByteArray(argv[3]) == "--sample");
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QLatin1String("--once"))

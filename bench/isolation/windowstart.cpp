@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <malloc.h>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
 
 namespace kelvane::bench {
@@ -42,8 +43,10 @@ long heapKiB() {
 
 } // namespace
 
-int windowStart(int argc, char** argv, const QString& folder) {
-    MemorySampler sampler;
+int windowStart(int argc, char** argv, const QString& folder, bool sample) {
+    std::optional<MemorySampler> sampler;
+    if (sample)
+        sampler.emplace();
     QElapsedTimer timer;
     timer.start();
     QApplication app(argc, argv);
@@ -62,7 +65,7 @@ int windowStart(int argc, char** argv, const QString& folder) {
     const double paint = lap(timer);
     std::printf("shown\n");
     std::fflush(stdout);
-    const long together = sampler.stopped();
+    const long together = sampler ? sampler->stopped() : 0;
     const long program = peakResidentKiB();
 
     // The stored tree once more, step by step, into a view of its own.

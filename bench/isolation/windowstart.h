@@ -7,13 +7,14 @@ namespace kelvane::bench {
 // The start of the window (`kelvane FOLDER/Baza.mdb`) in this process, offscreen: the toolkit,
 // the window's creation (the file opened by the reader, the tables loaded), its first show (the
 // navigation tree and the first diagram) and its first paint. Writes "shown" to the output once
-// the window is painted, then one line of numbers:
+// the window is painted, then one line of numbers (memory sampling, which takes processor time
+// from the start, only when `sample` is set):
 //   qt create show paint   the milliseconds of each step
 //   program together       the program's peak resident memory and the peak of the program and
-//                          its reader together (sampled Pss), in KiB
+//                          its reader together (sampled Pss, else 0), in KiB
 //   read parse nodes       a second load of the same stored tree into a tree view of its own:
 //                          the text read and converted, parsed, and decoded into the view's model
 //   tree count             the heap that tree holds once loaded, in KiB, and its nodes
-int windowStart(int argc, char** argv, const QString& folder);
+int windowStart(int argc, char** argv, const QString& folder, bool sample);
 
 } // namespace kelvane::bench

@@ -16,7 +16,7 @@ void LoadTree(const Cursor& tbstructura, TreeViewTarget& tree) {
     QByteArray text;
     tbstructura.readUtf8(TextColumn,
                          [&text](std::string_view utf8) { text = cp1251::encodeUtf8(utf8); });
-    StringToComponent(text, tree);
+    StringToComponent(std::move(text), tree);
 }
 
 } // namespace kelvane

@@ -5,8 +5,9 @@
 
 namespace kelvane {
 
-void StringToComponent(const QByteArray& text, TreeViewTarget& tree) {
+void StringToComponent(QByteArray text, TreeViewTarget& tree) {
     const ComponentObject root = ParseComponentText(text);
+    text = QByteArray();
     TreeViewApplier(tree).apply(root);
 }
 
