@@ -2,6 +2,8 @@
 
 #include "store/error.h"
 
+#include <utility>
+
 namespace kelvane {
 
 Cursor::Cursor(QString name)
@@ -116,9 +118,29 @@ QString Cursor::fieldAsText(int position) const {
     return rows.text(index, position);
 }
 
-void Cursor::readUtf8(int position, const std::function<void(std::string_view)>& use) const {
-    const QByteArray text = fieldAsText(position).toUtf8();
-    use(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+namespace {
+
+// A text fetched whole, given as one piece.
+class WholeText : public Utf8Pieces {
+public:
+    explicit WholeText(QByteArray text)
+        : text_(std::move(text)) {}
+    std::string_view next() override {
+        if (std::exchange(given_, true))
+            return {};
+        return {text_.constData(), static_cast<std::size_t>(text_.size())};
+    }
+    std::size_t size() const override { return static_cast<std::size_t>(text_.size()); }
+
+private:
+    QByteArray text_;
+    bool given_ = false;
+};
+
+} // namespace
+
+std::unique_ptr<Utf8Pieces> Cursor::readUtf8(int position) const {
+    return std::make_unique<WholeText>(fieldAsText(position).toUtf8());
 }
 
 } // namespace kelvane

@@ -5,9 +5,21 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 namespace kelvane {
+
+// A text field read in pieces, in order, as UTF-8: for long texts that are read once, neither
+// kept by the cursor nor held whole. A piece stays valid until the next one is asked for.
+class Utf8Pieces {
+public:
+    virtual ~Utf8Pieces() = default;
+    // The next piece; empty once the text has ended.
+    virtual std::string_view next() = 0;
+    // The whole text's size in bytes.
+    virtual std::size_t size() const = 0;
+};
 
 // A cursor over the rows of one result: open/close, first/next with the end flag, record count
 // and field access by position. Every operation on a closed cursor throws "not open".
@@ -38,9 +50,9 @@ public:
         return static_cast<std::int32_t>(fieldAsInteger(position));
     }
     QString fieldAsText(int position) const;
-    // Hands a text field of the current row to `use` as UTF-8, for long texts that are read once:
-    // the text is not kept by the cursor.
-    virtual void readUtf8(int position, const std::function<void(std::string_view)>& use) const;
+    // A text field of the current row, read in pieces; the cursor must stay on that row until it
+    // has been read.
+    virtual std::unique_ptr<Utf8Pieces> readUtf8(int position) const;
 
     // Change notification; runs after open, first, next (see next()) and successful moves.
     void setOnDataChange(std::function<void()> handler) { onDataChange_ = std::move(handler); }

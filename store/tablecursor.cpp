@@ -3,6 +3,10 @@
 #include "store/database.h"
 #include "store/error.h"
 
+#include <algorithm>
+#include <array>
+#include <sqlite3.h>
+
 namespace kelvane {
 
 TableCursor::TableCursor(QString name, QString table)
@@ -50,18 +54,56 @@ ResultSet TableCursor::rowsFrom(int first) const {
     return database().query(selectBlock_, first);
 }
 
-void TableCursor::readUtf8(int position, const std::function<void(std::string_view)>& use) const {
+namespace {
+
+// A field read through the engine's incremental blob access, which neither copies the whole
+// text (as a query's result would) nor keeps it.
+class FieldPieces : public Utf8Pieces {
+public:
+    FieldPieces(sqlite3_blob* blob, QString name)
+        : blob_(blob)
+        , size_(sqlite3_blob_bytes(blob))
+        , name_(std::move(name)) {}
+    ~FieldPieces() override { sqlite3_blob_close(blob_); }
+    FieldPieces(const FieldPieces&) = delete;
+    FieldPieces& operator=(const FieldPieces&) = delete;
+
+    std::string_view next() override {
+        const int length = std::min(PieceBytes, size_ - offset_);
+        if (length == 0)
+            return {};
+        if (sqlite3_blob_read(blob_, buffer_.data(), length, offset_) != SQLITE_OK)
+            throw Error(QStringLiteral("%1: поле прочитано не полностью").arg(name_));
+        offset_ += length;
+        return {buffer_.data(), static_cast<std::size_t>(length)};
+    }
+    std::size_t size() const override { return static_cast<std::size_t>(size_); }
+
+private:
+    static constexpr int PieceBytes = 64 * 1024;
+    sqlite3_blob* blob_;
+    int size_;
+    int offset_ = 0;
+    QString name_;
+    std::array<char, PieceBytes> buffer_;
+};
+
+} // namespace
+
+std::unique_ptr<Utf8Pieces> TableCursor::readUtf8(int position) const {
     requireRow();
-    bool read = false;
-    database().scan(selectRow_, currentRow() + 1, [&](const RowView& row) {
-        if (position < 0 || position >= row.columnCount())
-            throw Error(QStringLiteral("Поле с номером %1 не существует").arg(position));
-        use(row.utf8(position));
-        read = true;
-        return false;
-    });
-    if (!read)
-        throw Error(QStringLiteral("%1: запись %2 не найдена").arg(name()).arg(currentRow() + 1));
+    const ResultSet columns =
+        database().query(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(table_));
+    if (position < 0 || position >= columns.columnCount())
+        throw Error(QStringLiteral("Поле с номером %1 не существует").arg(position));
+    sqlite3_blob* blob = nullptr;
+    if (sqlite3_blob_open(database().engine(), "main", table_.toUtf8().constData(),
+                          columns.column(position).name.toUtf8().constData(), currentRow() + 1, 0,
+                          &blob) == SQLITE_OK)
+        return std::make_unique<FieldPieces>(blob, name());
+    // A NULL or a number has no storage to read in pieces: it is read as any field is.
+    sqlite3_blob_close(blob);
+    return Cursor::readUtf8(position);
 }
 
 } // namespace kelvane

@@ -21,7 +21,8 @@ public:
     static constexpr int BlockRows = 128;
     ResultSet rowsFrom(int first) const;
 
-    void readUtf8(int position, const std::function<void(std::string_view)>& use) const override;
+    // Reads the field from the engine's storage a piece at a time.
+    std::unique_ptr<Utf8Pieces> readUtf8(int position) const override;
 
 protected:
     const Database& database() const;

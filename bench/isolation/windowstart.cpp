@@ -69,15 +69,21 @@ int windowStart(int argc, char** argv, const QString& folder, bool sample) {
     const long program = peakResidentKiB();
 
     // The stored tree once more, step by step, into a view of its own.
-    QByteArray text;
     timer.start();
-    form->configuration().tbstructura().readUtf8(
-        1, [&text](std::string_view utf8) { text = cp1251::encodeUtf8(utf8); });
-    const double read = lap(timer);
-    timer.start();
-    const ComponentObject root = ParseComponentText(text);
+    const std::unique_ptr<Utf8Pieces> utf8 = form->configuration().tbstructura().readUtf8(1);
+    cp1251::Utf8Encoder encoder;
+    const ComponentObject root = ParseComponentText(
+        [&](QByteArray& text) {
+            const std::string_view piece = utf8->next();
+            if (piece.empty()) {
+                encoder.finish(text);
+                return false;
+            }
+            encoder.add(piece, text);
+            return true;
+        },
+        static_cast<qsizetype>(utf8->size()));
     const double parse = lap(timer);
-    text.clear();
     const long before = heapKiB();
     StoredTreeView view;
     timer.start();
@@ -86,8 +92,8 @@ int windowStart(int argc, char** argv, const QString& folder, bool sample) {
     const double nodes = lap(timer);
     // The parsed text stays held by `root`: the difference is the tree's own.
     const long tree = heapKiB() - before;
-    std::printf("%.1f %.1f %.1f %.1f %ld %ld %.1f %.1f %.1f %ld %d\n", qt, create, show, paint,
-                program, together, read, parse, nodes, tree, view.nodes().nodeCount());
+    std::printf("%.1f %.1f %.1f %.1f %ld %ld %.1f %.1f %ld %d\n", qt, create, show, paint, program,
+                together, parse, nodes, tree, view.nodes().nodeCount());
     return 0;
 }
 

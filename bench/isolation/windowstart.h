@@ -12,8 +12,9 @@ namespace kelvane::bench {
 //   qt create show paint   the milliseconds of each step
 //   program together       the program's peak resident memory and the peak of the program and
 //                          its reader together (sampled Pss, else 0), in KiB
-//   read parse nodes       a second load of the same stored tree into a tree view of its own:
-//                          the text read and converted, parsed, and decoded into the view's model
+//   parse nodes            a second load of the same stored tree into a tree view of its own:
+//                          the text read, converted and parsed a piece at a time, and its nodes
+//                          decoded into the view's model
 //   tree count             the heap that tree holds once loaded, in KiB, and its nodes
 int windowStart(int argc, char** argv, const QString& folder, bool sample);
 

@@ -68,22 +68,35 @@ QByteArray encode(const QString& text) {
 QByteArray encodeUtf8(std::string_view utf8) {
     QByteArray bytes;
     bytes.reserve(static_cast<qsizetype>(utf8.size()));
+    Utf8Encoder encoder;
+    encoder.add(utf8, bytes);
+    encoder.finish(bytes);
+    return bytes;
+}
+
+void Utf8Encoder::add(std::string_view piece, QByteArray& out) {
     std::size_t i = 0;
-    while (i < utf8.size()) {
+    while (i < piece.size()) {
         std::size_t end = i;
-        while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) < 0x80)
+        while (end < piece.size() && static_cast<unsigned char>(piece[end]) >= 0x80)
             ++end;
-        bytes.append(utf8.data() + i, static_cast<qsizetype>(end - i));
-        // A run of other bytes ends at the next ASCII byte, which ends any UTF-8 sequence.
+        run_.append(piece.data() + i, static_cast<qsizetype>(end - i));
+        if (end == piece.size())
+            return;
+        // A run of non-ASCII bytes ends at the next ASCII byte, which ends any UTF-8 sequence.
+        finish(out);
         i = end;
-        while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) >= 0x80)
+        while (end < piece.size() && static_cast<unsigned char>(piece[end]) < 0x80)
             ++end;
-        if (end > i)
-            bytes.append(
-                encode(QString::fromUtf8(utf8.data() + i, static_cast<qsizetype>(end - i))));
+        out.append(piece.data() + i, static_cast<qsizetype>(end - i));
         i = end;
     }
-    return bytes;
+}
+
+void Utf8Encoder::finish(QByteArray& out) {
+    if (!run_.isEmpty())
+        out.append(encode(QString::fromUtf8(run_)));
+    run_.resize(0);
 }
 
 } // namespace kelvane::cp1251

@@ -20,4 +20,16 @@ QByteArray encode(const QString& text);
 // as UTF-16 (the stored tree text is tens of megabytes, nearly all of it ASCII).
 QByteArray encodeUtf8(std::string_view utf8);
 
+// encodeUtf8 of a text given in pieces, which need not end between characters.
+class Utf8Encoder {
+public:
+    // Appends the bytes of `piece` to `out`; a run of non-ASCII bytes waits until it ends.
+    void add(std::string_view piece, QByteArray& out);
+    // Appends the run still waiting: the text has ended.
+    void finish(QByteArray& out);
+
+private:
+    QByteArray run_;
+};
+
 } // namespace kelvane::cp1251

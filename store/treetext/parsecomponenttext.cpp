@@ -18,6 +18,8 @@ class ComponentParser {
 public:
     explicit ComponentParser(const QByteArray& text)
         : tokens_(text) {}
+    ComponentParser(TextPieces pieces, qsizetype size)
+        : tokens_(std::move(pieces), size) {}
 
     ComponentObject parseRoot() {
         ComponentObject root = parseObject();
@@ -221,6 +223,10 @@ private:
 
 ComponentObject ParseComponentText(const QByteArray& text) {
     return ComponentParser(text).parseRoot();
+}
+
+ComponentObject ParseComponentText(TextPieces pieces, qsizetype size) {
+    return ComponentParser(std::move(pieces), size).parseRoot();
 }
 
 } // namespace kelvane

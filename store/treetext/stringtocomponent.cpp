@@ -5,9 +5,13 @@
 
 namespace kelvane {
 
-void StringToComponent(QByteArray text, TreeViewTarget& tree) {
+void StringToComponent(const QByteArray& text, TreeViewTarget& tree) {
     const ComponentObject root = ParseComponentText(text);
-    text = QByteArray();
+    TreeViewApplier(tree).apply(root);
+}
+
+void StringToComponent(TextPieces pieces, qsizetype size, TreeViewTarget& tree) {
+    const ComponentObject root = ParseComponentText(std::move(pieces), size);
     TreeViewApplier(tree).apply(root);
 }
 

@@ -3,6 +3,7 @@
 #include "store/error.h"
 #include "store/treetext/cp1251.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -52,11 +53,41 @@ TextTokenizer::TextTokenizer(const QByteArray& text)
     next();
 }
 
+TextTokenizer::TextTokenizer(TextPieces pieces, qsizetype size)
+    : pieces_(std::move(pieces))
+    , sizeBound_(size)
+    , data_(held_.constData())
+    , size_(0) {
+    loadWindow();
+    next();
+}
+
+void TextTokenizer::readPieces() {
+    if (!pieces_ || size_ - pos_ >= WindowSize)
+        return;
+    held_.remove(0, pos_);
+    heldFrom_ += pos_;
+    pos_ = 0;
+    limit_ = 0;
+    while (held_.size() < WindowSize)
+        if (!pieces_(held_)) {
+            pieces_ = {};
+            break;
+        }
+    data_ = held_.constData();
+    size_ = held_.size();
+}
+
+qsizetype TextTokenizer::remainingSize() const {
+    return pieces_ ? std::max(sizeBound_ - heldFrom_ - pos_, size_ - pos_) : size_ - pos_;
+}
+
 void TextTokenizer::fail(const QString& message) const {
     throw Error(QStringLiteral("%1 on line %2").arg(message).arg(line_));
 }
 
 void TextTokenizer::loadWindow() {
+    readPieces();
     if (size_ - pos_ < WindowSize) {
         limit_ = size_;
         return;
@@ -266,8 +297,8 @@ void TextTokenizer::extendDottedIdentifier() {
 }
 
 QByteArray TextTokenizer::readBinary() {
-    QByteArray bytes((size_ - pos_) / 2, Qt::Uninitialized);
-    char* out = bytes.data();
+    QByteArray bytes(remainingSize() / 2, Qt::Uninitialized);
+    qsizetype written = 0;
     for (;;) {
         if (!skipBlanks())
             fail(QStringLiteral("Invalid binary value"));
@@ -275,6 +306,10 @@ QByteArray TextTokenizer::readBinary() {
             ++pos_;
             break;
         }
+        // Only a size bound that was wrong leaves too little room.
+        if (bytes.size() - written < (limit_ - pos_) / 2)
+            bytes.resize(written + (limit_ - pos_) / 2);
+        char* out = bytes.data() + written;
         const auto* p = reinterpret_cast<const unsigned char*>(data_ + pos_);
         const auto* end = reinterpret_cast<const unsigned char*>(data_ + limit_);
         const auto* first = p;
@@ -289,8 +324,9 @@ QByteArray TextTokenizer::readBinary() {
         if (p == first)
             fail(QStringLiteral("Invalid binary value"));
         pos_ += p - first;
+        written = out - bytes.constData();
     }
-    bytes.truncate(out - bytes.constData());
+    bytes.truncate(written);
     next();
     return bytes;
 }

@@ -5,8 +5,12 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace kelvane {
+
+// Appends the next part of a text to `text`; false once the text has ended.
+using TextPieces = std::function<bool(QByteArray& text)>;
 
 // Splits a component text into tokens. The text is examined in windows of 4096 bytes that begin
 // at a line start; a full window must hold a line feed at one of its offsets 1 to 4094 ("Line
@@ -16,6 +20,9 @@ public:
     enum class Token { End, Identifier, String, Integer, Float, Char };
 
     explicit TextTokenizer(const QByteArray& text);
+    // A text read in pieces, of which only the current window and one piece are held; `size` is
+    // at least the text's size (the room a binary value takes is reserved by it).
+    TextTokenizer(TextPieces pieces, qsizetype size);
 
     Token next();
     Token token() const { return token_; }
@@ -41,10 +48,17 @@ public:
 
 private:
     void loadWindow();
+    // Drops what lies before pos_ and reads pieces until a window follows it or the text ends.
+    void readPieces();
+    qsizetype remainingSize() const;
     bool skipBlanks(); // false at the end of the text
     void scanString();
     void scanNumber();
 
+    TextPieces pieces_;      // empty when the whole text is given
+    QByteArray held_;        // the part of a text read in pieces that data_ points into
+    qsizetype heldFrom_ = 0; // where held_ starts in the text
+    qsizetype sizeBound_ = 0;
     const char* data_;
     qsizetype size_;
     qsizetype pos_ = 0;

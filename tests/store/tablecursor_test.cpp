@@ -139,13 +139,24 @@ TEST_F(TableCursorTest, LongTextsAreReadAsUtf8) {
     TableCursor tbstructura(QStringLiteral("tbstructura"), QStringLiteral("structura"));
     tbstructura.open(database);
     ASSERT_EQ(tbstructura.recordCount(), 1);
+    const std::unique_ptr<Utf8Pieces> pieces = tbstructura.readUtf8(1);
+    EXPECT_EQ(pieces->size(), static_cast<std::size_t>(tree.toUtf8().size()));
     QByteArray read;
-    tbstructura.readUtf8(1, [&read](std::string_view text) {
-        read = QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-    });
+    int count = 0;
+    for (std::string_view piece = pieces->next(); !piece.empty(); piece = pieces->next(), ++count)
+        read.append(piece.data(), static_cast<qsizetype>(piece.size()));
     EXPECT_EQ(read, tree.toUtf8());
+    EXPECT_GT(count, 1);
+    EXPECT_TRUE(pieces->next().empty());
     EXPECT_EQ(tbstructura.fieldAsText(1), tree);
-    EXPECT_THROW(tbstructura.readUtf8(2, [](std::string_view) {}), Error);
+    EXPECT_THROW(tbstructura.readUtf8(2), Error);
+
+    // A missing text reads as an empty one.
+    open(manyRows(), QString());
+    tbstructura.open(database);
+    const std::unique_ptr<Utf8Pieces> none = tbstructura.readUtf8(1);
+    EXPECT_EQ(none->size(), 0u);
+    EXPECT_TRUE(none->next().empty());
 }
 
 TEST(FoldedNameKey, Utf8AndTextGiveTheSameKey) {

@@ -89,8 +89,25 @@ TEST(Windows1251, FromUtf8AsFromTheText) {
         "a\xD0 b\xE2\x82 c\x80\x80 d\xC0\x80 e\xED\xA0\x80 f\xFF\xFE g\xF0\x9F\x98",
         "\xD0\xD0\x90\xE2\x82\xAC\xD0",
     };
-    for (const char* text : texts)
-        EXPECT_EQ(cp1251::encodeUtf8(text), cp1251::encode(QString::fromUtf8(text))) << text;
+    for (const std::string_view text : texts) {
+        const QByteArray expected = cp1251::encode(QString::fromUtf8(text.data(), text.size()));
+        EXPECT_EQ(cp1251::encodeUtf8(text), expected) << text;
+        // In two pieces split anywhere, even inside a character, and byte by byte.
+        for (std::size_t split = 0; split <= text.size(); ++split) {
+            QByteArray pieces;
+            cp1251::Utf8Encoder encoder;
+            encoder.add(text.substr(0, split), pieces);
+            encoder.add(text.substr(split), pieces);
+            encoder.finish(pieces);
+            EXPECT_EQ(pieces, expected) << text << " split at " << split;
+        }
+        QByteArray bytes;
+        cp1251::Utf8Encoder encoder;
+        for (const char c : text)
+            encoder.add(std::string_view(&c, 1), bytes);
+        encoder.finish(bytes);
+        EXPECT_EQ(bytes, expected) << text;
+    }
 }
 
 } // namespace

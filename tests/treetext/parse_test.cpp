@@ -2,6 +2,7 @@
 #include "store/treetext/parsecomponenttext.h"
 #include "tests/treetext/qtprinters.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace kelvane {
@@ -13,13 +14,36 @@ QByteArray withHint(const QByteArray& value) {
     return "object TreeView1: TTreeView\n  Hint = " + value + "\nend\n";
 }
 
-QString errorOf(const QByteArray& text) {
+QString outcomeOf(const std::function<ComponentObject()>& parse) {
     try {
-        ParseComponentText(text);
+        parse();
     } catch (const Error& error) {
         return error.message();
     }
     return QStringLiteral("no error");
+}
+
+// The text in pieces of `size` bytes, as a long stored text is read.
+TextPieces piecesOf(const QByteArray& text, qsizetype size) {
+    return [text, size, at = qsizetype{0}](QByteArray& out) mutable {
+        if (at >= text.size())
+            return false;
+        out.append(text.mid(at, size));
+        at += size;
+        return true;
+    };
+}
+
+// The outcome of parsing the text whole, which must be the same when the text arrives in pieces
+// smaller than a window of the tokenizer or spanning several.
+QString errorOf(const QByteArray& text) {
+    const QString whole = outcomeOf([&] { return ParseComponentText(text); });
+    for (const qsizetype size : {1, 7, 4096, 5000}) {
+        EXPECT_EQ(outcomeOf([&] { return ParseComponentText(piecesOf(text, size), text.size()); }),
+                  whole)
+            << "pieces of " << size << ": " << text.left(80).constData();
+    }
+    return whole;
 }
 
 struct StringCase {
@@ -202,6 +226,27 @@ TEST(ParseComponentText, LineLengthWindow) {
     EXPECT_EQ(
         errorOf("object TreeView1: TTreeView\n" + line4094 + "\r\nend\n" + QByteArray(5000, '\n')),
         "Line too long on line 2");
+}
+
+TEST(ParseComponentText, ATextInPiecesReadsAsTheWholeText) {
+    // A binary value over many windows, a string and a number after it; the size given is only a
+    // bound, and a bound too small still reads everything.
+    QByteArray hex;
+    for (int i = 0; i < 20000; ++i)
+        hex +=
+            QByteArray::number(i % 256 + 256, 16).right(2).toUpper() + (i % 32 == 31 ? "\n" : "");
+    const QByteArray text = "object TreeView1: TTreeView\n  Items.Data = {\n" + hex +
+                            "}\n  Hint = 'x'\n  Left = 5\nend\n";
+    const ComponentObject whole = ParseComponentText(text);
+    ASSERT_EQ(whole.properties.size(), 3u);
+    for (const qsizetype size : {1, 4095, 65536})
+        for (const qsizetype bound : {text.size(), qsizetype{10}}) {
+            const ComponentObject read = ParseComponentText(piecesOf(text, size), bound);
+            ASSERT_EQ(read.properties.size(), 3u) << size;
+            EXPECT_EQ(read.properties[0].get().bytes, whole.properties[0].get().bytes) << size;
+            EXPECT_EQ(read.properties[1].get().text, "x") << size;
+            EXPECT_EQ(read.properties[2].get().integer, 5) << size;
+        }
 }
 
 } // namespace
