@@ -16,11 +16,12 @@
 //              their proportional resident memory (Pss: a shared page counts once in the sum).
 // Then the same for the window (this program with --window DIR, which starts the window as
 // `kelvane FILE` does, offscreen), the median of five starts:
-//   window     from exec until the window is painted, minus the same on the 35-row file;
+//   window     from exec until the window shows the tree and the first diagram, minus the same on
+//              the 35-row file;
 //   ratio      window / export;
-//   qt, create, show, paint   the steps of that start (the toolkit, the window's creation with
-//              the file's opening, the first show with the tree and the first diagram, the first
-//              paint);
+//   qt, empty, load, paint   the steps of that start (the toolkit; the window built and on screen,
+//              empty; the load after its first paint: the file's opening, the tree and the first
+//              diagram; the paint of what was loaded);
 //   program, together   the peaks as above, from a sixth start that samples them (sampling
 //              slows a start); above empty: the program's peak over the same on the 35-row file;
 //   parse, nodes  the stored tree loaded once more: the text read, converted and parsed, and its
@@ -192,7 +193,7 @@ Peaks measureOnce(const QString& folder) {
 
 // One start of the window in a process of its own.
 struct WindowRun {
-    double shownMs = 0;    // exec until painted
+    double shownMs = 0;    // exec until the loaded window is painted
     QList<double> numbers; // the line windowStart prints
 };
 
@@ -207,7 +208,7 @@ WindowRun measureWindow(const QString& folder, bool sample) {
     child.start(QCoreApplication::applicationFilePath(), arguments);
     WindowRun run;
     while (run.shownMs == 0 && child.waitForReadyRead(-1))
-        if (child.canReadLine() && child.readLine().trimmed() == "shown")
+        if (child.canReadLine() && child.readLine().trimmed() == "ready")
             run.shownMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     child.waitForFinished(-1);
     for (const QByteArray& number : child.readAllStandardOutput().trimmed().split(' '))
@@ -237,8 +238,8 @@ void printWindows(const std::vector<int>& counts, const std::vector<double>& exp
                   const QString& tiny) {
     const WindowRun empty = medianWindow(tiny);
     std::printf("\n%9s %10s %7s %6s %7s %6s %6s %12s %13s %12s %6s %6s %9s %6s\n", "rows",
-                "window ms", "ratio", "qt", "create", "show", "paint", "program MiB",
-                "together MiB", "above empty", "parse", "nodes", "tree MiB", "B/node");
+                "window ms", "ratio", "qt", "empty", "load", "paint", "program MiB", "together MiB",
+                "above empty", "parse", "nodes", "tree MiB", "B/node");
     for (std::size_t i = 0; i < counts.size(); ++i) {
         const WindowRun run = medianWindow(folderFor(counts[i]));
         const QList<double>& n = run.numbers;

@@ -53,17 +53,21 @@ int windowStart(int argc, char** argv, const QString& folder, bool sample) {
     const double qt = lap(timer);
     PrintingSink sink;
     timer.start();
-    auto form = std::make_unique<TForm1>(sink, QDir(folder).filePath(QStringLiteral("Baza.mdb")));
-    const double create = lap(timer);
-    timer.start();
+    auto form = std::make_unique<TForm1>(sink, QDir(folder).filePath(QStringLiteral("Baza.mdb")),
+                                         TForm1::Opening::AfterFirstPaint);
     form->show();
-    const double show = lap(timer);
-    timer.start();
     if (!QTest::qWaitForWindowExposed(form.get()))
         return 1;
+    const double window = lap(timer);
+    // The file is read after the first paint; the wait cursor goes when the start is over.
+    timer.start();
+    while (QGuiApplication::overrideCursor() != nullptr)
+        QCoreApplication::processEvents();
+    const double load = lap(timer);
+    timer.start();
     form->repaint();
     const double paint = lap(timer);
-    std::printf("shown\n");
+    std::printf("ready\n");
     std::fflush(stdout);
     const long together = sampler ? sampler->stopped() : 0;
     const long program = peakResidentKiB();
@@ -92,7 +96,7 @@ int windowStart(int argc, char** argv, const QString& folder, bool sample) {
     const double nodes = lap(timer);
     // The parsed text stays held by `root`: the difference is the tree's own.
     const long tree = heapKiB() - before;
-    std::printf("%.1f %.1f %.1f %.1f %ld %ld %.1f %.1f %ld %d\n", qt, create, show, paint, program,
+    std::printf("%.1f %.1f %.1f %.1f %ld %ld %.1f %.1f %ld %d\n", qt, window, load, paint, program,
                 together, parse, nodes, tree, view.nodes().nodeCount());
     return 0;
 }
