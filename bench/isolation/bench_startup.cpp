@@ -26,7 +26,9 @@
 //              slows a start); above empty: the program's peak over the same on the 35-row file;
 //   parse, nodes  the stored tree loaded once more: the text read, converted and parsed, and its
 //              nodes decoded into a tree view's model;
-//   tree       the heap that tree view holds, and per node.
+//   tree       the heap that tree view holds, and per node;
+//   cpu        the processor time of the window's process until it is ready, without the reader's
+//              (on a machine shared with other work it varies less than the wall time).
 //   bench_startup [ROWS...]
 // With --hostile it makes instead the files that a hostile sender could: a structura text of
 // 200 MB, a konfigtree of 5,000,000 rows, a file of 2 GiB of empty pages after the tables, and
@@ -213,7 +215,7 @@ WindowRun measureWindow(const QString& folder, bool sample) {
     child.waitForFinished(-1);
     for (const QByteArray& number : child.readAllStandardOutput().trimmed().split(' '))
         run.numbers << number.toDouble();
-    if (run.shownMs == 0 || run.numbers.size() != 10) {
+    if (run.shownMs == 0 || run.numbers.size() != 11) {
         QTextStream(stderr) << "the window did not start on " << folder << Qt::endl;
         std::exit(1);
     }
@@ -237,18 +239,18 @@ WindowRun medianWindow(const QString& folder) {
 void printWindows(const std::vector<int>& counts, const std::vector<double>& exports,
                   const QString& tiny) {
     const WindowRun empty = medianWindow(tiny);
-    std::printf("\n%9s %10s %7s %6s %7s %6s %6s %12s %13s %12s %6s %6s %9s %6s\n", "rows",
+    std::printf("\n%9s %10s %7s %6s %7s %6s %6s %12s %13s %12s %6s %6s %9s %6s %6s\n", "rows",
                 "window ms", "ratio", "qt", "empty", "load", "paint", "program MiB", "together MiB",
-                "above empty", "parse", "nodes", "tree MiB", "B/node");
+                "above empty", "parse", "nodes", "tree MiB", "B/node", "cpu");
     for (std::size_t i = 0; i < counts.size(); ++i) {
         const WindowRun run = medianWindow(folderFor(counts[i]));
         const QList<double>& n = run.numbers;
         const double window = run.shownMs - empty.shownMs;
         std::printf("%9d %10.0f %7.2f %6.0f %7.0f %6.0f %6.0f %12.1f %13.1f %12.1f %6.0f %6.0f "
-                    "%9.1f %6.0f\n",
+                    "%9.1f %6.0f %6.0f\n",
                     counts[i], window, window / exports[i], n[0], n[1], n[2], n[3], n[4] / 1024,
                     n[5] / 1024, (n[4] - empty.numbers[4]) / 1024, n[6], n[7], n[8] / 1024,
-                    n[9] > 0 ? n[8] * 1024 / n[9] : 0.0);
+                    n[9] > 0 ? n[8] * 1024 / n[9] : 0.0, n[10]);
         std::fflush(stdout);
     }
 }

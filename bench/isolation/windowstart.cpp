@@ -7,8 +7,7 @@
 #include "bench/isolation/processmemory.h"
 #include "navigation/errorsink.h"
 #include "navigation/openedconfiguration.h"
-#include "store/cursor.h"
-#include "store/treetext/cp1251.h"
+#include "store/treetext/loadtree.h"
 #include "store/treetext/parsecomponenttext.h"
 #include "store/treetext/treeviewapplier.h"
 
@@ -67,6 +66,11 @@ int windowStart(int argc, char** argv, const QString& folder, bool sample) {
     timer.start();
     form->repaint();
     const double paint = lap(timer);
+    rusage self{};
+    getrusage(RUSAGE_SELF, &self);
+    const double processor =
+        static_cast<double>(self.ru_utime.tv_sec + self.ru_stime.tv_sec) * 1e3 +
+        static_cast<double>(self.ru_utime.tv_usec + self.ru_stime.tv_usec) / 1e3;
     std::printf("ready\n");
     std::fflush(stdout);
     const long together = sampler ? sampler->stopped() : 0;
@@ -74,19 +78,8 @@ int windowStart(int argc, char** argv, const QString& folder, bool sample) {
 
     // The stored tree once more, step by step, into a view of its own.
     timer.start();
-    const std::unique_ptr<Utf8Pieces> utf8 = form->configuration().tbstructura().readUtf8(1);
-    cp1251::Utf8Encoder encoder;
-    const ComponentObject root = ParseComponentText(
-        [&](QByteArray& text) {
-            const std::string_view piece = utf8->next();
-            if (piece.empty()) {
-                encoder.finish(text);
-                return false;
-            }
-            encoder.add(piece, text);
-            return true;
-        },
-        static_cast<qsizetype>(utf8->size()));
+    StoredTreeText text = readStoredTreeText(form->configuration().tbstructura());
+    const ComponentObject root = ParseComponentText(std::move(text.pieces), text.size);
     const double parse = lap(timer);
     const long before = heapKiB();
     StoredTreeView view;
@@ -96,8 +89,8 @@ int windowStart(int argc, char** argv, const QString& folder, bool sample) {
     const double nodes = lap(timer);
     // The parsed text stays held by `root`: the difference is the tree's own.
     const long tree = heapKiB() - before;
-    std::printf("%.1f %.1f %.1f %.1f %ld %ld %.1f %.1f %ld %d\n", qt, window, load, paint, program,
-                together, parse, nodes, tree, view.nodes().nodeCount());
+    std::printf("%.1f %.1f %.1f %.1f %ld %ld %.1f %.1f %ld %d %.1f\n", qt, window, load, paint,
+                program, together, parse, nodes, tree, view.nodes().nodeCount(), processor);
     return 0;
 }
 

@@ -16,6 +16,7 @@ namespace kelvane::bench {
 //                          the text read, converted and parsed a piece at a time, and its nodes
 //                          decoded into the view's model
 //   tree count             the heap that tree holds once loaded, in KiB, and its nodes
+//   processor              the processor time of this process until "ready" (not the reader's)
 int windowStart(int argc, char** argv, const QString& folder, bool sample);
 
 } // namespace kelvane::bench
