@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace kelvane::cp1251 {
 
@@ -31,6 +32,21 @@ struct Tables {
 const Tables& tables() {
     static const Tables instance;
     return instance;
+}
+
+// The length of the ASCII bytes `text` starts with, eight bytes at a time: a stored tree text is
+// tens of megabytes, nearly all of it ASCII.
+std::size_t asciiRun(std::string_view text) {
+    constexpr std::uint64_t HighBits = 0x8080808080808080u;
+    std::size_t i = 0;
+    for (std::uint64_t word = 0; i + sizeof word <= text.size(); i += sizeof word) {
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if ((word & HighBits) != 0)
+            break;
+    }
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80)
+        ++i;
+    return i;
 }
 
 } // namespace
@@ -86,8 +102,7 @@ void Utf8Encoder::add(std::string_view piece, QByteArray& out) {
         // A run of non-ASCII bytes ends at the next ASCII byte, which ends any UTF-8 sequence.
         finish(out);
         i = end;
-        while (end < piece.size() && static_cast<unsigned char>(piece[end]) < 0x80)
-            ++end;
+        end += asciiRun(piece.substr(end));
         out.append(piece.data() + i, static_cast<qsizetype>(end - i));
         i = end;
     }
