@@ -88,9 +88,10 @@ TEST(Windows1251, FromUtf8AsFromTheText) {
         // bytes that never occur, a cut sequence at the very end.
         "a\xD0 b\xE2\x82 c\x80\x80 d\xC0\x80 e\xED\xA0\x80 f\xFF\xFE g\xF0\x9F\x98",
         "\xD0\xD0\x90\xE2\x82\xAC\xD0",
-        // ASCII runs longer than a machine word, the non-ASCII between them off its boundary.
-        "abcdefghijk\xD0\x90lmnopqrstuvwxyz0123456\xE2\x82\xAC"
-        "0123456789abcdef",
+        // ASCII runs longer than a machine word, the non-ASCII between them off its boundary (two
+        // literals, so that the digits do not continue the last escape).
+        ("abcdefghijk\xD0\x90lmnopqrstuvwxyz0123456\xE2\x82\xAC"
+         "0123456789abcdef"),
     };
     for (const std::string_view text : texts) {
         const QByteArray expected = cp1251::encode(QString::fromUtf8(text.data(), text.size()));
