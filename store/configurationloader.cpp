@@ -322,9 +322,11 @@ std::map<QString, QString> ConfigurationLoader::load() {
         QString table;
         Check check;
     };
+    // The tree text first: while its long value goes in, it is held three times (as read, as the
+    // engine's record and in its pages), which costs least while nothing else is loaded yet.
     const Step steps[] = {
-        {QStringLiteral("konfigtree"), &ConfigurationLoader::checkKonfigtree},
         {QStringLiteral("structura"), &ConfigurationLoader::checkStructura},
+        {QStringLiteral("konfigtree"), &ConfigurationLoader::checkKonfigtree},
         {QStringLiteral("prosedur"), &ConfigurationLoader::checkProsedur},
     };
     const std::map<QString, Indexes> indexed = indexedColumns();

@@ -10,11 +10,11 @@ struct sqlite3;
 
 namespace kelvane {
 
-// Copies the tables konfigtree, structura and prosedur from a source file into the in-memory
-// engine, in stored order and inside one transaction, after checking their columns. Only the
-// columns that the program reads are filled; the others keep their place and stay NULL. A table
-// that fails its checks is created empty with only the columns the query texts name, and its
-// Russian message is kept.
+// Copies the tables structura, konfigtree and prosedur (in that order) from a source file into the
+// in-memory engine, each in stored row order, inside one transaction, after checking their
+// columns. Only the columns that the program reads are filled; the others keep their place and
+// stay NULL. A table that fails its checks is created empty with only the columns the query texts
+// name, and its Russian message is kept.
 class ConfigurationLoader {
 public:
     ConfigurationLoader(TableSource& source, sqlite3* engine);
