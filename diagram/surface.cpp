@@ -317,15 +317,13 @@ void Surface::stripes(int left, int top, int right, int bottom, bool upright,
         line.offset -= first;
     const int start = std::min(from, to + 1);
     const int end = std::max(from + 1, to);
-    const Operation operation =
-        upright
-            ? Operation{left + first, start, left + first + across, end, 0, 0, 1, 0, Kind::Stripes}
-            : Operation{start, top + first, end, top + first + across, 0, 0, 0, 0, Kind::Stripes};
     const bool known = !stripes_.empty() && stripes_.back() == lines;
     const auto index = static_cast<std::uint32_t>(stripes_.size() - (known ? 1 : 0));
     const std::size_t before = operations_.size();
-    record({operation.x1, operation.y1, operation.x2, operation.y2, 0, index, operation.cornerW, 0,
-            Kind::Stripes});
+    record(upright ? Operation{left + first, start, left + first + across, end, 0, index, 1, 0,
+                               Kind::Stripes}
+                   : Operation{start, top + first, end, top + first + across, 0, index, 0, 0,
+                               Kind::Stripes});
     if (!known && operations_.size() > before)
         stripes_.push_back(std::move(lines));
 }

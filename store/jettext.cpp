@@ -1,5 +1,7 @@
 #include "store/jettext.h"
 
+#include <QString>
+
 namespace kelvane {
 
 namespace {

@@ -81,15 +81,6 @@ QByteArray encode(const QString& text) {
     return bytes;
 }
 
-QByteArray encodeUtf8(std::string_view utf8) {
-    QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(utf8.size()));
-    Utf8Encoder encoder;
-    encoder.add(utf8, bytes);
-    encoder.finish(bytes);
-    return bytes;
-}
-
 void Utf8Encoder::add(std::string_view piece, QByteArray& out) {
     std::size_t i = 0;
     while (i < piece.size()) {

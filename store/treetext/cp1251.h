@@ -16,11 +16,9 @@ inline QString decode(const QByteArray& bytes) {
 }
 // Characters the code page lacks become '?', one per character (a surrogate pair is one).
 QByteArray encode(const QString& text);
-// The same for a UTF-8 text, equal to encode(QString::fromUtf8(utf8)) without holding the text
-// as UTF-16 (the stored tree text is tens of megabytes, nearly all of it ASCII).
-QByteArray encodeUtf8(std::string_view utf8);
-
-// encodeUtf8 of a text given in pieces, which need not end between characters.
+// The same for a UTF-8 text given in pieces, which need not end between characters: equal to
+// encode(QString::fromUtf8(utf8)) without holding the text as UTF-16 (the stored tree text is tens
+// of megabytes, nearly all of it ASCII).
 class Utf8Encoder {
 public:
     // Appends the bytes of `piece` to `out`; a run of non-ASCII bytes waits until it ends.

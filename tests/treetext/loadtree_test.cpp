@@ -95,7 +95,11 @@ TEST(Windows1251, FromUtf8AsFromTheText) {
     };
     for (const std::string_view text : texts) {
         const QByteArray expected = cp1251::encode(QString::fromUtf8(text.data(), text.size()));
-        EXPECT_EQ(cp1251::encodeUtf8(text), expected) << text;
+        QByteArray whole;
+        cp1251::Utf8Encoder wholeEncoder;
+        wholeEncoder.add(text, whole);
+        wholeEncoder.finish(whole);
+        EXPECT_EQ(whole, expected) << text;
         // In two pieces split anywhere, even inside a character, and byte by byte.
         for (std::size_t split = 0; split <= text.size(); ++split) {
             QByteArray pieces;
